@@ -1,0 +1,99 @@
+// qhcalc-cli: the calculator's engine for scripts.
+//   qhcalc-cli [--decimals N] [FILE...]     calculate sheets (standard input when no FILE)
+//   qhcalc-cli [--decimals N] -e TEXT       calculate TEXT as a one-line sheet
+//   qhcalc-cli --raw [--ops]                one expression per line, raw engine results
+//   qhcalc-cli --long add|sub|mul|div A B [--digits P], --perm N M, --comb N M
+#include "LongArithmeticCommand.h"
+#include "RawMode.h"
+#include "SheetMode.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qhcalc-cli [--decimals N] [FILE...]\n"
+    "       qhcalc-cli [--decimals N] -e TEXT\n"
+    "       qhcalc-cli --raw [--ops]\n"
+    "       qhcalc-cli --long add|sub|mul|div A B [--digits P]\n"
+    "       qhcalc-cli --perm N M | --comb N M\n";
+
+int usage() {
+    std::cerr << kUsage;
+    return 2;
+}
+
+bool readAll(std::istream& in, std::string* text) {
+    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool parseDecimals(const std::string& text, int* decimals) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *decimals);
+    return ec == std::errc() && end == text.data() + text.size() && *decimals >= 0 &&
+           *decimals <= 8;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto status = runLongArithmeticCommand(args, std::cout, std::cerr))
+        return *status;
+
+    bool raw = false, ops = false;
+    int decimals = 2;
+    std::vector<std::string> sheets, files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--raw") {
+            raw = true;
+        } else if (arg == "--ops") {
+            ops = true;
+        } else if (arg == "--decimals" && i + 1 < args.size()) {
+            if (!parseDecimals(args[++i], &decimals)) {
+                std::cerr << "qhcalc-cli: --decimals takes a whole number from 0 to 8\n";
+                return 2;
+            }
+        } else if (arg == "-e" && i + 1 < args.size()) {
+            sheets.push_back(args[++i]);
+        } else if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            return usage();
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (raw)
+        return (files.empty() && sheets.empty()) ? runRawMode(std::cin, std::cout, ops) : usage();
+    if (ops)
+        return usage();
+    for (const std::string& file : files) {
+        std::string text;
+        if (file == "-") {
+            readAll(std::cin, &text);
+        } else {
+            std::ifstream in(file, std::ios::binary);
+            if (!in || !readAll(in, &text)) {
+                std::cerr << "qhcalc-cli: cannot read " << file << '\n';
+                return 2;
+            }
+        }
+        sheets.push_back(std::move(text));
+    }
+    if (sheets.empty()) {
+        std::string text;
+        readAll(std::cin, &text);
+        sheets.push_back(std::move(text));
+    }
+    return runSheets(sheets, decimals, std::cout, std::cerr);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The calculation of a sheet, without any window: gather the lines into one
+// expression (comments cut, lines joined, leading sign, blanks removed,
+// constants and percent signs substituted), hand it to a parser component,
+// and format the value for the result field. Both editions call these.
+#include <QString>
+#include <QStringList>
+
+class TMDParser;
+
+// Application title used as the caption of the programs' message boxes.
+inline const QString kAppTitle = QStringLiteral("青禾计算器");
+// The warning of an invalid sheet.
+inline const QString kInvalidExpressionMessage = QStringLiteral("表达式无效,无法计算结果!");
+
+// 1-based position of the first occurrence of `sub` in `text` (UTF-16 code units,
+// exact and with case), or -1 when there is none.
+int SubStrPosition(const QString& text, const QString& sub);
+
+// Splits a text (a selection) into lines at CR LF, CR, LF or the paragraph
+// separator U+2029, as a plain-text editor shows them.
+QStringList SplitIntoLines(const QString& text);
+
+// Gathers the lines of a sheet into the expression text handed to
+// IsValidExpression: comment cut, direct joining, leading sign, trim,
+// CR/LF/blank removal and the four substitutions, in that order.
+QString GatherSheetExpression(const QStringList& lines);
+
+// Both normalise the text (trim codes 0..32, lower-case ASCII, square and curly
+// brackets to round ones), assign it to the parser and read its value, catching
+// every exception. Neither shows anything.
+bool IsValidExpression(TMDParser& parser, const QString& text);
+double EvaluateExpression(TMDParser& parser, const QString& text);
+
+// The result text: 18 significant digits, rounded half away from zero at
+// `decimals` decimals, no grouping, no exponent, no minus sign on a zero result.
+// Values the fixed notation cannot hold (integer part over 18 digits) use the
+// exponent form "d.dddE+N"; infinities show "INF" or "-INF", NaN "NAN".
+QString FormatResult(double value, int decimals);
+
+// The whole Calculate command on a list of lines: whether the sheet is valid,
+// and the text for the result field ("0" when it is not).
+struct SheetResult {
+    bool valid = false;
+    QString text;
+};
+SheetResult CalculateSheet(TMDParser& parser, const QStringList& lines, int decimals);

@@ -1,0 +1,72 @@
+#include "U_About.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kClientSize(250, 186);
+
+QLabel* makeLine(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+void CenterOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(0, 0), window.size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+TfrmAbout::TfrmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    Q_INIT_RESOURCE(commonui);
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("关于"));
+    setFixedSize(kClientSize);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("imgIcon"));
+    icon->setPixmap(QIcon(QStringLiteral(":/common/icons/app.png")).pixmap(48, 48));
+
+    auto* title =
+        new QLabel(MakerInfo::kProductName + QLatin1Char(' ') + MakerInfo::kVersion, this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(16);
+    title->setFont(titleFont);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(icon);
+    head->addWidget(title, 1);
+
+    btnOK = new QPushButton(QStringLiteral("确定"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addWidget(makeLine(this, QStringLiteral("作者：") + MakerInfo::kAuthor));
+    layout->addWidget(makeLine(this, QStringLiteral("网站：") + MakerInfo::kWebsiteHost));
+    layout->addWidget(makeLine(this, QStringLiteral("邮件：") + MakerInfo::kEmail));
+    layout->addStretch();
+    layout->addLayout(buttons);
+    CenterOnScreen(*this);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The donation window, shared by both editions: a few lines of text, the
+// button "捐助" and a link, both opening the donation page, and "关闭".
+#include <QDialog>
+
+class QPushButton;
+class TClickLabel;
+
+class TfrmDonate : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmDonate(QWidget* parent = nullptr);
+
+    QPushButton* btnDonate = nullptr;
+    TClickLabel* lblDonateUrl = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    void btnDonateClick();
+    void lblDonateUrlClick();
+};

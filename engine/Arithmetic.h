@@ -1,0 +1,55 @@
+#pragma once
+// Extended arithmetic that raises the floating-point faults the engine reports:
+// an invalid operation (a NaN made from numbers), a division of a non-zero
+// number by zero, and an overflow (an infinity made from finite numbers).
+// Underflow and inexact results raise nothing.
+#include "EngineErrors.h"
+#include "ValueCell.h"
+
+#include <cmath>
+#include <limits>
+
+namespace arith {
+
+[[noreturn]] void raiseInvalid();
+[[noreturn]] void raiseZeroDivide();
+[[noreturn]] void raiseOverflow();
+
+// Checks a result made from operands a and b (b = a for one operand).
+inline ValueCell checked(ValueCell result, ValueCell a, ValueCell b) {
+    if (__builtin_expect(std::fabs(result) <= std::numeric_limits<ValueCell>::max(), 1))
+        return result;
+    if (std::isnan(result)) {
+        if (!std::isnan(a) && !std::isnan(b))
+            raiseInvalid();
+    } else if (std::isfinite(a) && std::isfinite(b)) {
+        raiseOverflow();
+    }
+    return result;
+}
+
+inline ValueCell add(ValueCell a, ValueCell b) { return checked(a + b, a, b); }
+inline ValueCell sub(ValueCell a, ValueCell b) { return checked(a - b, a, b); }
+inline ValueCell mul(ValueCell a, ValueCell b) { return checked(a * b, a, b); }
+
+inline ValueCell div(ValueCell a, ValueCell b) {
+    if (b == 0) {
+        if (a == 0 || std::isnan(a))
+            raiseInvalid();
+        if (std::isfinite(a))
+            raiseZeroDivide();
+    }
+    return checked(a / b, a, b);
+}
+
+// A library function's result for argument x.
+inline ValueCell fn(ValueCell result, ValueCell x) { return checked(result, x, x); }
+
+// Truncation to a signed 64-bit integer; invalid past its range.
+inline long long trunc64(ValueCell x) {
+    if (!(std::fabs(x) < 0x1p63L))
+        raiseInvalid();
+    return static_cast<long long>(x);
+}
+
+} // namespace arith

@@ -1,0 +1,223 @@
+#include "MDP10Build.h"
+#include "DeepStack.h"
+#include "Recognizer.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Stack the calling thread may lend to recognition before it moves to a thread
+// of its own (recursion goes about as deep as the text is long).
+constexpr std::size_t kCallerStackBudget = 256 * 1024;
+constexpr std::size_t kDeepStackBase = 64u << 20;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kDeepStackPerChar = 16 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kDeepStackPerChar = 16 * 1024;
+#else
+constexpr std::size_t kDeepStackPerChar = 4 * 1024;
+#endif
+#else
+constexpr std::size_t kDeepStackPerChar = 4 * 1024;
+#endif
+
+constexpr std::size_t kDeepStackLimit = std::size_t(6) << 30;
+
+std::string prepareText(std::string_view text, Range* root) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    const std::size_t first = upper.find_first_not_of(' ');
+    if (first == std::string::npos)
+        upper.clear();
+    else
+        upper = upper.substr(first, upper.find_last_not_of(' ') - first + 1);
+    if (upper.find(' ') != std::string::npos)
+        throw EExpressionHasBlanks(engine_messages::kHasBlanks);
+    long long balance = 0;
+    for (char c : upper)
+        balance += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (balance != 0)
+        throw EMissMatchingBracket(engine_messages::kMissingBrackets);
+    *root = {0, std::int32_t(upper.size())};
+    return upper;
+}
+
+// A term of the tree during the build, in the order it is reached.
+struct PendingTerm {
+    Range text;
+    int level;
+    int position;
+    int side;
+    bool secondOperandOf = false;   // placeholder: create the second operand now
+};
+
+class ListBuilder {
+public:
+    explicit ListBuilder(Recognizer& recognizer) : rec_(recognizer) {}
+
+    OperationList build(Range root) {
+        levels_.resize(1);
+        levels_[0].push_back(OperationRecord{});   // the placeholder, slot (0, 1)
+        counters_.assign(1, 1);
+        std::vector<PendingTerm> stack{{root, 0, 1, 1}};
+        while (!stack.empty()) {
+            PendingTerm term = stack.back();
+            stack.pop_back();
+            if (term.secondOperandOf) {
+                term.position = counters_[term.level] + 1;
+                ++counters_[term.level];
+                term.secondOperandOf = false;
+            }
+            visit(term, stack);
+        }
+        return link();
+    }
+
+private:
+    // Classification: the first recogniser that accepts the term decides.
+    TermDetail classify(Range r, ValueCell** cell) {
+        TermDetail d;
+        if (rec_.IsVariable(r)) {
+            d.kind = kVariable;
+            *cell = rec_.VariableCell(r);
+            return d;
+        }
+        if (rec_.IsNumber(r)) {
+            d.kind = kNumber;
+            *cell = list_.newCell(rec_.NumberValueOf(r));
+            return d;
+        }
+        for (RecognizerId id : kClassificationOrder)
+            if (rec_.Recognize(id, r)) {
+                rec_.Recognize(id, r, &d);
+                return d;
+            }
+        StoredTexts stored;
+        for (RecognizerId id : kClassificationOrder)
+            rec_.Recognize(id, r, nullptr, &stored);
+        throw ESyntaxError(syntaxMessage(r, stored));
+    }
+
+    std::string syntaxMessage(Range r, const StoredTexts& stored) const {
+        std::string message = engine_messages::kSyntaxPrefix;
+        if (stored.leftSet || stored.rightSet) {
+            message += stored.leftSet ? std::string(rec_.view(stored.left)) : std::string(" ");
+            message += '\r';
+            message += stored.rightSet ? std::string(rec_.view(stored.right)) : std::string(" ");
+        } else {
+            message += rec_.view(r);
+        }
+        return message;
+    }
+
+    OperationRecord& slot(int level, int position) { return levels_[level][position - 1]; }
+
+    static void giveOperand(OperationRecord& op, int side, ValueCell* cell) {
+        (side == 1 ? op.Operand1 : op.Operand2) = cell;
+    }
+
+    void visit(const PendingTerm& t, std::vector<PendingTerm>& stack) {
+        ValueCell* cell = nullptr;
+        const TermDetail d = classify(t.text, &cell);
+        if (d.kind == kVariable || d.kind == kNumber) {
+            giveOperand(slot(t.level, t.position), t.side, cell);
+            return;
+        }
+        const int L = t.level + 1;
+        if (L > kMaxLevel)
+            throw ETooManyNestings(engine_messages::kTooManyNestings);
+        if (L >= int(levels_.size())) {
+            levels_.resize(std::size_t(L) + 1);
+            counters_.resize(std::size_t(L) + 1, 0);
+        }
+        const int P = counters_[L] + 1;
+        if (P > kMaxPositions)
+            throw EExpressionTooComplex(engine_messages::kTooComplex);
+        OperationRecord op;
+        op.Kind = d.kind;
+        op.Routine = d.routine;
+        op.ResultCell = list_.newCell(0);
+        giveOperand(slot(t.level, t.position), t.side, op.ResultCell);
+        levels_[L].push_back(op);
+        if (isUnaryKind(d.kind)) {
+            ++counters_[L];
+            stack.push_back({d.left, L, P, 1});
+        } else {
+            stack.push_back({d.right, L, 0, 2, true});
+            stack.push_back({d.left, L, P, 1});
+        }
+    }
+
+    OperationList link() {
+        auto& ops = list_.mutableOperations();
+        const int highest = int(levels_.size()) - 1;
+        if (highest == 0) {
+            OperationRecord placeholder = levels_[0][0];
+            placeholder.ResultCell = placeholder.Operand1;
+            ops.push_back(placeholder);
+            return std::move(list_);
+        }
+        std::size_t total = 0;
+        for (int level = highest; level >= 1; --level)
+            total += levels_[level].size();
+        ops.reserve(total);
+        for (int level = highest; level >= 1; --level)
+            for (const OperationRecord& op : levels_[level])
+                ops.push_back(op);
+        for (std::size_t i = 0; i + 1 < ops.size(); ++i)
+            ops[i].Next = &ops[i + 1];
+        return std::move(list_);
+    }
+
+    static constexpr RecognizerId kClassificationOrder[] = {
+        kRecNegation, kRecAdd,    kRecSubtract, kRecMultiply,    kRecIntDiv,
+        kRecMod,      kRecDivide, kRecPower,    kRecFunctionOne, kRecFunctionTwo};
+
+    Recognizer& rec_;
+    OperationList list_;
+    std::vector<std::vector<OperationRecord>> levels_;
+    std::vector<int> counters_;
+};
+
+// Recognition and build of a prepared text, from `root` on.
+OperationList compile(Recognizer& recognizer, Range root) {
+    Range inside;
+    while (recognizer.StripBrackets(root, &inside))
+        root = inside;
+    return ListBuilder(recognizer).build(root);
+}
+
+} // namespace
+
+OperationList BuildOperationList(std::string_view text, const VariableTable& variables,
+                                 const FunctionTable& functionsOne,
+                                 const FunctionTable& functionsTwo, bool pascalNumberformat) {
+    Range root;
+    std::string prepared = prepareText(text, &root);
+    const std::size_t length = prepared.size();
+    Recognizer recognizer(std::move(prepared), variables, functionsOne, functionsTwo,
+                          pascalNumberformat);
+    recognizer.setStackBudget(kCallerStackBudget);
+    try {
+        return compile(recognizer, root);
+    } catch (const NeedsDeeperStack&) {
+        // Continue where it stopped: the cache holds everything decided so far.
+    }
+    const std::size_t stackBytes =
+        std::min<std::size_t>(kDeepStackBase + length * kDeepStackPerChar, kDeepStackLimit);
+    std::optional<OperationList> result;
+    RunWithStack(stackBytes, [&] {
+        recognizer.setStackBudget(stackBytes - (8u << 20));
+        try {
+            result.emplace(compile(recognizer, root));
+        } catch (const NeedsDeeperStack&) {
+            throw EExpressionTooComplex(engine_messages::kTooComplex);
+        }
+    });
+    return std::move(*result);
+}

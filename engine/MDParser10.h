@@ -1,0 +1,85 @@
+#pragma once
+// The parser component: set Expression to compile a text, read Value to run
+// the compiled operations. Compilation errors are raised (or passed to
+// OnParserError); domain errors during a run set CalcError; floating-point
+// faults during a run are raised as EMathError.
+#include "EngineErrors.h"
+#include "MDP10Build.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TMDCustomParser;
+using TMDParserExceptionEvent =
+    std::function<void(TMDCustomParser& Sender, const std::exception& E)>;
+
+class TMDCustomParser {
+public:
+    TMDCustomParser();
+    virtual ~TMDCustomParser();
+    TMDCustomParser(const TMDCustomParser&) = delete;
+    TMDCustomParser& operator=(const TMDCustomParser&) = delete;
+
+    const std::string& Expression() const { return expression_; }
+    void SetExpression(std::string_view text) { ParseExpression(text); }
+
+    ValueCell Value() { return GetValue(); }
+    bool CalcError() const { return calcError_; }
+
+    bool PascalNumberformat() const { return pascalNumberformat_; }
+    void SetPascalNumberformat(bool value) { pascalNumberformat_ = value; }
+
+    const TMDParserExceptionEvent& OnParserError() const { return onParserError_; }
+    void SetOnParserError(TMDParserExceptionEvent handler) { onParserError_ = std::move(handler); }
+
+    // Kinds of the compiled operations in evaluation order; empty without a list.
+    std::vector<std::uint8_t> OperationKinds() const;
+
+protected:
+    // The built-in variables: A, B, C, D, E, X, Y, T.
+    ValueCell cellA_ = 0, cellB_ = 0, cellC_ = 0, cellD_ = 0, cellE_ = 0, cellX_ = 0,
+              cellY_ = 0, cellT_ = 0;
+    VariableTable Variables{DuplicateNames::Ignore};
+    FunctionTable FunctionsOne{DuplicateNames::Error};
+    FunctionTable FunctionsTwo{DuplicateNames::Error};
+
+private:
+    void ParseExpression(std::string_view text);
+    ValueCell GetValue();
+    void FreeOperationList();
+    void ClearVariables();
+
+    bool calcError_ = false;
+    std::string expression_;
+    bool pascalNumberformat_ = true;
+    OperationList operations_;
+    TMDParserExceptionEvent onParserError_;
+};
+
+class TMDParser : public TMDCustomParser {
+public:
+    TMDParser();
+
+    ValueCell A() const { return cellA_; }
+    ValueCell B() const { return cellB_; }
+    ValueCell C() const { return cellC_; }
+    ValueCell D() const { return cellD_; }
+    ValueCell E() const { return cellE_; }
+    ValueCell T() const { return cellT_; }
+    ValueCell X() const { return cellX_; }
+    ValueCell Y() const { return cellY_; }
+    void SetA(ValueCell v) { cellA_ = v; }
+    void SetB(ValueCell v) { cellB_ = v; }
+    void SetC(ValueCell v) { cellC_ = v; }
+    void SetD(ValueCell v) { cellD_ = v; }
+    void SetE(ValueCell v) { cellE_ = v; }
+    void SetT(ValueCell v) { cellT_ = v; }
+    void SetX(ValueCell v) { cellX_ = v; }
+    void SetY(ValueCell v) { cellY_ = v; }
+};
+
+// Runs a compiled list once (see OperationList). Returns the value; `error`
+// receives the calculation-error flag. Floating-point faults propagate.
+ValueCell RunOperationList(OperationRecord* first, bool& error);

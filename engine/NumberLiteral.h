@@ -1,0 +1,31 @@
+#pragma once
+// Number literals of expressions. With the fixed syntax: an optional sign,
+// digits (possibly none), optionally a point and digits (possibly none),
+// optionally "E" with an optional sign and at least one digit; "PI" and "-PI"
+// are pi. With the locale syntax the decimal separator is the user's and the
+// mantissa needs a digit. Conversion raises EOverflow past the extended range.
+#include "ValueCell.h"
+
+#include <string_view>
+
+namespace numberliteral {
+
+// pi in the extended format (significand C90FDAA22168C235).
+inline constexpr ValueCell kPi = 0xC.90FDAA22168C235p-2L;
+
+// The decimal separator of the C library's current locale (LC_NUMERIC).
+std::string_view localeDecimalSeparator();
+
+// True when `text` (upper case) is a literal. `separator` is "." for the fixed
+// syntax; any other separator selects the locale syntax.
+bool IsNumberText(std::string_view text, bool pascalNumberformat, std::string_view separator);
+
+// The literal's value; `text` must satisfy IsNumberText. Raises EOverflow when the
+// value lies beyond the extended range; values below it become 0 or denormal.
+ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::string_view separator);
+
+// Raises EOverflow when the literal `text` (satisfying IsNumberText) lies beyond
+// the extended range; cheap for every literal of ordinary size.
+void CheckNumberRange(std::string_view text, bool pascalNumberformat, std::string_view separator);
+
+} // namespace numberliteral

@@ -1,0 +1,33 @@
+#pragma once
+// The compiled form of one expression: operations in evaluation order, each
+// reading and writing cells by address. The list owns its operations and every
+// result and literal cell; variable cells belong to the parser component.
+#include "OperationRecord.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class OperationList {
+public:
+    OperationList() = default;
+    OperationList(const OperationList&) = delete;
+    OperationList& operator=(const OperationList&) = delete;
+    OperationList(OperationList&&) = default;
+    OperationList& operator=(OperationList&&) = default;
+
+    OperationRecord* First() { return operations_.empty() ? nullptr : &operations_.front(); }
+    const std::vector<OperationRecord>& operations() const { return operations_; }
+    bool empty() const { return operations_.empty(); }
+
+    // Building: cells keep their addresses for the list's whole life.
+    ValueCell* newCell(ValueCell value) {
+        cells_.push_back(value);
+        return &cells_.back();
+    }
+    std::vector<OperationRecord>& mutableOperations() { return operations_; }
+
+private:
+    std::vector<OperationRecord> operations_;
+    std::deque<ValueCell> cells_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// Open-addressing cache of recogniser outcomes keyed by a text range.
+#include <cstdint>
+#include <vector>
+
+class RangeMemo {
+public:
+    struct Entry {
+        std::uint64_t key = 0;   // 0: empty slot (ranges are stored as key + 1)
+        std::uint32_t states = 0;   // 2 bits per recogniser: 0 unknown, 1 no, 2 yes
+        std::int32_t outBegin = 0;  // IsValidTerm's output range
+        std::int32_t outEnd = 0;
+    };
+
+    RangeMemo() : slots_(64) {}
+
+    Entry& at(std::int32_t begin, std::int32_t end) {
+        const std::uint64_t key = ((std::uint64_t(std::uint32_t(begin)) << 32) | std::uint32_t(end)) + 1;
+        if ((used_ + 1) * 2 > slots_.size())
+            grow();
+        return slotFor(key);
+    }
+
+    static int state(const Entry& e, int id) { return int((e.states >> (2 * id)) & 3u); }
+    static void setState(Entry& e, int id, bool yes) {
+        e.states = (e.states & ~(3u << (2 * id))) | ((yes ? 2u : 1u) << (2 * id));
+    }
+
+private:
+    // The finaliser of splitmix64: every key bit reaches every slot bit.
+    static std::uint64_t mix(std::uint64_t x) {
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    }
+
+    Entry& slotFor(std::uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = std::size_t(mix(key)) & mask;
+        while (slots_[i].key != 0 && slots_[i].key != key)
+            i = (i + 1) & mask;
+        if (slots_[i].key == 0) {
+            slots_[i].key = key;
+            ++used_;
+        }
+        return slots_[i];
+    }
+
+    void grow() {
+        std::vector<Entry> old(slots_.size() * 2);
+        old.swap(slots_);
+        used_ = 0;
+        for (const Entry& e : old)
+            if (e.key != 0)
+                slotFor(e.key) = e;
+    }
+
+    std::vector<Entry> slots_;
+    std::size_t used_ = 0;
+};

@@ -1,0 +1,491 @@
+#include "Recognizer.h"
+#include "NumberLiteral.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr RecognizerSet kCalls = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
+constexpr RecognizerSet kQuotients = bit(kRecIntDiv) | bit(kRecMod) | bit(kRecDivide);
+constexpr RecognizerSet kTighter = bit(kRecMultiply) | kQuotients | bit(kRecPower) | kCalls;
+
+// Texts longer than this get occurrence tables and the shape filter; shorter
+// ones are scanned directly, which is cheaper than building tables.
+constexpr std::int32_t kTableThreshold = 128;
+
+constexpr std::uint8_t kindFromPowerExponent(std::int32_t n) {
+    return n == 2 ? kSquare : n == 3 ? kCube : n == 4 ? kFourthPower : kIntPower;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+// One binary operator: its token, its kind and which forms each operand may be
+// besides a variable, a number or a bracketed term.
+struct Recognizer::SplitterRule {
+    RecognizerId id;
+    std::string_view token;
+    bool word;   // DIV and MOD: skipped at the first character, not fatal there
+    std::uint8_t kind;
+    RecognizerSet left;
+    RecognizerSet right;
+    std::int8_t slot;   // its next-occurrence table
+};
+
+static const Recognizer::SplitterRule* splitterRule(RecognizerId id);
+
+Recognizer::Recognizer(std::string text, const VariableTable& variables,
+                       const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+                       bool pascalNumberformat)
+    : text_(std::move(text)), variables_(variables), functionsOne_(functionsOne),
+      functionsTwo_(functionsTwo), pascal_(pascalNumberformat),
+      separator_(pascalNumberformat ? std::string(".")
+                                    : std::string(numberliteral::localeDecimalSeparator())) {
+    for (const auto& entry : variables_.entries())
+        maxVariableName_ = std::max(maxVariableName_, entry.first.size());
+    const std::int32_t n = std::int32_t(text_.size());
+    depth_.resize(std::size_t(n) + 1);
+    std::int32_t d = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        depth_[i] = d;
+        d += text_[i] == '(' ? 1 : text_[i] == ')' ? -1 : 0;
+    }
+    depth_[n] = d;
+    if (n >= kTableThreshold) {
+        buildOccurrenceTables();
+        buildShapeTables();
+    }
+    setStackBudget(0);
+}
+
+void Recognizer::setStackBudget(std::size_t bytes) {
+    stackBase_ = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    stackBudget_ = bytes;
+}
+
+void Recognizer::checkStack() const {
+    if (stackBudget_ == 0)
+        return;
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (stackBase_ > here && stackBase_ - here > stackBudget_)
+        throw NeedsDeeperStack{};
+}
+
+// A literal that could overflow, or a power exponent too large for an integer,
+// raises while it is checked; the shape filter may skip checks, so it is only
+// used when the text holds neither.
+static bool mayRaiseWhileChecked(std::string_view t) {
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (!(isDigit(t[i]) || t[i] == '.' || t[i] == ',' || t[i] == 'E')) {
+            ++i;
+            continue;
+        }
+        const bool afterPower = i > 0 && (t[i - 1] == '^' || (i > 1 && t[i - 2] == '^' &&
+                                                            (t[i - 1] == '-' || t[i - 1] == '+')));
+        std::size_t digitsRun = 0, longestDigits = 0;
+        bool hasE = false;
+        for (; i < n && (isDigit(t[i]) || t[i] == '.' || t[i] == ',' || t[i] == 'E' ||
+                         ((t[i] == '+' || t[i] == '-') && t[i - 1] == 'E'));
+             ++i) {
+            if (t[i] == 'E') {
+                hasE = true;
+                std::size_t j = i + 1;
+                if (j < n && (t[j] == '+' || t[j] == '-'))
+                    ++j;
+                std::size_t expDigits = 0;
+                while (j + expDigits < n && isDigit(t[j + expDigits]))
+                    ++expDigits;
+                if (expDigits >= 4)
+                    return true;
+            }
+            digitsRun = isDigit(t[i]) ? digitsRun + 1 : 0;
+            longestDigits = std::max(longestDigits, digitsRun);
+        }
+        if (longestDigits >= 4000 || (afterPower && (hasE || longestDigits >= 19)))
+            return true;
+    }
+    return false;
+}
+
+void Recognizer::buildShapeTables() {
+    if (mayRaiseWhileChecked(text_))
+        return;
+    shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
+                         kQuotients);
+}
+
+bool Recognizer::rejectedByShape(RecognizerSet allowed, Range r) const {
+    return shape_.rejects(allowed, r.begin, r.end);
+}
+
+void Recognizer::buildOccurrenceTables() {
+    const std::int32_t n = std::int32_t(text_.size());
+    slotOf_.fill(-1);
+    for (std::size_t k = 0; k < kTrackedChars.size(); ++k)
+        slotOf_[static_cast<unsigned char>(kTrackedChars[k])] = std::int8_t(k);
+    const std::size_t tables = kTrackedChars.size() + kTrackedWords.size();
+    nextAt_.assign(tables * (std::size_t(n) + 1), n);
+    auto table = [&](std::size_t k) { return nextAt_.data() + k * (std::size_t(n) + 1); };
+    for (std::int32_t i = n - 1; i >= 0; --i) {
+        for (std::size_t k = 0; k < tables; ++k)
+            table(k)[i] = table(k)[i + 1];
+        const std::int8_t slot = slotOf_[static_cast<unsigned char>(text_[i])];
+        if (slot >= 0)
+            table(std::size_t(slot))[i] = i;
+        for (std::size_t w = 0; w < kTrackedWords.size(); ++w)
+            if (std::string_view(text_).substr(std::size_t(i), 3) == kTrackedWords[w])
+                table(kTrackedChars.size() + w)[i] = i;
+    }
+}
+
+std::int32_t Recognizer::find(char c, std::int32_t from, std::int32_t to) const {
+    if (from >= to)
+        return to;
+    if (!nextAt_.empty()) {
+        const std::int8_t slot = slotOf_[static_cast<unsigned char>(c)];
+        if (slot >= 0) {
+            const std::int32_t p = nextAt_[std::size_t(slot) * (text_.size() + 1) + std::size_t(from)];
+            return p < to ? p : to;
+        }
+    }
+    const void* hit = std::memchr(text_.data() + from, c, std::size_t(to - from));
+    return hit ? std::int32_t(static_cast<const char*>(hit) - text_.data()) : to;
+}
+
+std::int32_t Recognizer::findToken(const SplitterRule& rule, std::int32_t from,
+                                   std::int32_t to) const {
+    const std::int32_t len = std::int32_t(rule.token.size());
+    if (!nextAt_.empty() && from < to) {
+        const std::int32_t p = nextAt_[std::size_t(rule.slot) * (text_.size() + 1) + std::size_t(from)];
+        return p + len <= to ? p : to;
+    }
+    return rule.word ? findWord(rule.token, from, to) : find(rule.token[0], from, to);
+}
+
+std::int32_t Recognizer::findWord(std::string_view word, std::int32_t from, std::int32_t to) const {
+    const std::int32_t len = std::int32_t(word.size());
+    for (std::int32_t p = find(word[0], from, to); p + len <= to; p = find(word[0], p + 1, to))
+        if (std::string_view(text_).substr(p, len) == word)
+            return p;
+    return to;
+}
+
+bool Recognizer::IsNumber(Range r) {
+    if (r.empty())
+        return false;
+    const char first = text_[r.begin];
+    if (!(isDigit(first) || first == '.' || first == '+' || first == '-' || first == 'E' ||
+          first == 'P' || first == separator_[0]))
+        return false;
+    const std::string_view s = view(r);
+    if (!numberliteral::IsNumberText(s, pascal_, separator_))
+        return false;
+    numberliteral::CheckNumberRange(s, pascal_, separator_);
+    return true;
+}
+
+ValueCell Recognizer::NumberValueOf(Range r) const {
+    return numberliteral::NumberValue(view(r), pascal_, separator_);
+}
+
+bool Recognizer::IsVariable(Range r) const {
+    return !r.empty() && std::size_t(r.size()) <= maxVariableName_ &&
+           variables_.contains(view(r));
+}
+
+ValueCell* Recognizer::VariableCell(Range r) const { return *variables_.find(view(r)); }
+
+bool Recognizer::StripBrackets(Range r, Range* inside) {
+    if (r.size() < 2 || text_[r.begin] != '(' || text_[r.end - 1] != ')')
+        return false;
+    return IsValidTerm({r.begin + 1, r.end - 1}, inside);
+}
+
+bool Recognizer::IsValidTerm(Range r, Range* out) {
+    if (r.empty() || shape_.rejectsNesting(r.begin, r.end))
+        return false;
+    if (IsNumber(r) || IsVariable(r)) {
+        *out = r;
+        return true;
+    }
+    {
+        const RangeMemo::Entry& known = memo_.at(r.begin, r.end);
+        const int state = RangeMemo::state(known, kRecValidTerm);
+        if (state != 0) {
+            *out = {known.outBegin, known.outEnd};
+            return state == 2;
+        }
+    }
+    checkStack();
+    static constexpr RecognizerId order[] = {
+        kRecNegation, kRecAdd,   kRecSubtract, kRecMultiply,     kRecIntDiv,
+        kRecMod,      kRecDivide, kRecPower,   kRecFunctionTwo, kRecFunctionOne};
+    bool valid = false;
+    Range result = r;
+    for (RecognizerId id : order)
+        if (Recognize(id, r)) {
+            valid = true;
+            break;
+        }
+    if (!valid)
+        valid = StripBrackets(r, &result);
+    RangeMemo::Entry& entry = memo_.at(r.begin, r.end);   // the table may have grown
+    RangeMemo::setState(entry, kRecValidTerm, valid);
+    entry.outBegin = result.begin;
+    entry.outEnd = result.end;
+    *out = result;
+    return valid;
+}
+
+bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored) {
+    if (detail || stored)
+        return runRecognizer(id, r, detail, stored);
+    // Cheap refusals stay out of the cache.
+    if (r.empty() || shape_.rejectsNesting(r.begin, r.end))
+        return false;
+    switch (id) {
+    case kRecNegation:
+        if (text_[r.begin] != '-')
+            return false;
+        break;
+    case kRecFunctionOne:
+    case kRecFunctionTwo:
+        if (find('(', r.begin + 1, r.end) == r.end)
+            return false;
+        break;
+    default: {
+        const SplitterRule& rule = *splitterRule(id);
+        const std::int32_t p = findToken(rule, rule.word ? r.begin + 1 : r.begin, r.end);
+        if (p >= r.end - 1 || (!rule.word && p == r.begin))
+            return false;
+    }
+    }
+    {
+        const int state = RangeMemo::state(memo_.at(r.begin, r.end), id);
+        if (state != 0)
+            return state == 2;
+    }
+    checkStack();
+    const bool result = runRecognizer(id, r, nullptr, nullptr);
+    RangeMemo::setState(memo_.at(r.begin, r.end), id, result);
+    return result;
+}
+
+bool Recognizer::runRecognizer(RecognizerId id, Range r, TermDetail* detail,
+                               StoredTexts* stored) {
+    switch (id) {
+    case kRecNegation: return isNegation(r, detail, stored);
+    case kRecFunctionOne: return functionOne(r, detail, stored);
+    case kRecFunctionTwo: return functionTwo(r, detail, stored);
+    default: return split(*splitterRule(id), r, detail, stored);
+    }
+}
+
+bool Recognizer::operandCheck(RecognizerSet allowed, Range r, Range* out) {
+    if (IsVariable(r) || IsNumber(r)) {
+        *out = r;
+        return true;
+    }
+    if (StripBrackets(r, out))
+        return true;
+    if (rejectedByShape(allowed, r))
+        return false;
+    for (int id = 0; id < kRecValidTerm; ++id)
+        if ((allowed & bit(RecognizerId(id))) && Recognize(RecognizerId(id), r)) {
+            *out = r;
+            return true;
+        }
+    return false;
+}
+
+bool Recognizer::isNegation(Range r, TermDetail* detail, StoredTexts* stored) {
+    if (r.empty() || text_[r.begin] != '-')
+        return false;
+    Range operand{r.begin + 1, r.end};
+    if (stored)
+        stored->setLeft(operand);
+    Range inside;
+    bool ok = false;
+    if (StripBrackets(operand, &inside)) {
+        operand = inside;
+        if (stored)
+            stored->setLeft(operand);
+        ok = true;
+    } else {
+        ok = IsVariable(operand) ||
+             (!rejectedByShape(bit(kRecPower) | kCalls, operand) &&
+              (Recognize(kRecPower, operand) || Recognize(kRecFunctionOne, operand) ||
+               Recognize(kRecFunctionTwo, operand)));
+    }
+    if (ok && detail) {
+        detail->kind = kNegate;
+        detail->left = operand;
+    }
+    return ok;
+}
+
+bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail,
+                       StoredTexts* stored) {
+    const std::int32_t tokenLength = std::int32_t(rule.token.size());
+    auto next = [&](std::int32_t from) { return findToken(rule, from, r.end); };
+    std::int32_t p = next(r.begin);
+    if (p == r.end || (!rule.word && p == r.begin))
+        return false;
+    if (!stored) {
+        // Every occurrence before this one has a right part of the wrong shape;
+        // an unbalanced range cannot be split into two balanced parts at all.
+        if (!BracketsBalanced(r))
+            return false;
+        if (rule.id != kRecPower) {
+            const std::int32_t useful =
+                shape_.firstUsefulSplit(rule.right, r.begin, r.end, tokenLength);
+            if (useful > p)
+                p = next(useful);
+        }
+    }
+    for (; p < r.end; p = next(p + 1)) {
+        if (p == r.begin)
+            continue;   // a word at the first character is skipped
+        if (p == r.end - 1)
+            return false;
+        Range left{r.begin, p};
+        Range right{p + tokenLength, r.end};
+        if (stored) {
+            stored->setLeft(left);
+            stored->setRight(right);
+        }
+        if (!BracketsBalanced(left) || !BracketsBalanced(right))
+            continue;
+        if (!operandCheck(rule.left, left, &left))
+            continue;
+        if (stored)
+            stored->setLeft(left);
+        std::uint8_t kind = rule.kind;
+        const bool rightOk = rule.id == kRecPower ? powerRightOperand(right, &right, &kind)
+                                                  : operandCheck(rule.right, right, &right);
+        if (!rightOk)
+            continue;
+        if (stored)
+            stored->setRight(right);
+        if (detail) {
+            detail->kind = kind;
+            detail->left = left;
+            detail->right = right;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Recognizer::powerRightOperand(Range r, Range* out, std::uint8_t* kind) {
+    *out = r;
+    *kind = kRealPower;
+    if (IsNumber(r)) {
+        const ValueCell v = NumberValueOf(r);
+        // Truncation to a 64-bit integer is an invalid operation past its range.
+        if (!(std::fabs(v) < 0x1p63L))
+            throw EInvalidOp();
+        const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(v))));
+        if (v == static_cast<ValueCell>(n))
+            *kind = kindFromPowerExponent(n);
+        return true;
+    }
+    if (IsVariable(r) || StripBrackets(r, out))
+        return true;
+    if (rejectedByShape(kCalls, r))
+        return false;
+    return Recognize(kRecFunctionOne, r) || Recognize(kRecFunctionTwo, r);
+}
+
+bool Recognizer::functionOne(Range r, TermDetail* detail, StoredTexts* stored) {
+    const std::int32_t p = firstOpenBracket(r);
+    if (p == r.end || p < r.begin + 1)
+        return false;
+    const OperationRoutine* routine = functionsOne_.find(view({r.begin, p}));
+    if (!routine)
+        return false;
+    const Range bracketPart{p, r.end};
+    if (bracketPart.size() >= 2 && text_[r.end - 1] == ')' && stored)
+        stored->setLeft({p + 1, r.end - 1});
+    Range argument;
+    if (!StripBrackets(bracketPart, &argument))
+        return false;
+    if (stored)
+        stored->setLeft(argument);
+    if (detail) {
+        detail->kind = kFunctionOne;
+        detail->left = argument;
+        detail->routine = *routine;
+    }
+    return true;
+}
+
+bool Recognizer::functionTwo(Range r, TermDetail* detail, StoredTexts* stored) {
+    const std::int32_t p = firstOpenBracket(r);
+    if (p == r.end || p < r.begin + 1 || text_[r.end - 1] != ')')
+        return false;
+    const OperationRoutine* routine = functionsTwo_.find(view({r.begin, p}));
+    if (!routine)
+        return false;
+    if (!splitArguments({p + 1, r.end - 1}, detail, stored))
+        return false;
+    if (detail) {
+        detail->kind = kFunctionTwo;
+        detail->routine = *routine;
+    }
+    return true;
+}
+
+bool Recognizer::splitArguments(Range r, TermDetail* detail, StoredTexts* stored) {
+    std::int32_t p = find(',', r.begin, r.end);
+    if (p == r.end || p == r.begin)
+        return false;
+    for (; p < r.end; p = find(',', p + 1, r.end)) {
+        if (p == r.end - 1)
+            return false;
+        Range left{r.begin, p};
+        if (stored)
+            stored->setLeft(left);
+        if (!IsValidTerm(left, &left))
+            continue;
+        if (stored)
+            stored->setLeft(left);
+        Range right{p + 1, r.end};
+        if (stored)
+            stored->setRight(right);
+        if (!IsValidTerm(right, &right))
+            continue;
+        if (stored)
+            stored->setRight(right);
+        if (detail) {
+            detail->left = left;
+            detail->right = right;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Indexed by RecognizerId; the splitters occupy ids 1 to 7.
+static const Recognizer::SplitterRule* splitterRule(RecognizerId id) {
+    constexpr RecognizerSet quotientLeft = bit(kRecNegation) | kQuotients | bit(kRecPower) | kCalls;
+    constexpr RecognizerSet quotientRight = bit(kRecPower) | kCalls;
+    static const Recognizer::SplitterRule rules[] = {
+        {kRecNegation, "", false, 0, 0, 0, -1},
+        {kRecAdd, "+", false, kAdd, RecognizerSet(bit(kRecNegation) | bit(kRecSubtract) | kTighter),
+         RecognizerSet(bit(kRecAdd) | bit(kRecSubtract) | kTighter), 0},
+        {kRecSubtract, "-", false, kSubtract,
+         RecognizerSet(bit(kRecNegation) | bit(kRecSubtract) | kTighter), kTighter, 1},
+        {kRecMultiply, "*", false, kMultiply, quotientLeft, kTighter, 2},
+        {kRecIntDiv, "DIV", true, kIntDiv, quotientLeft, quotientRight, 7},
+        {kRecMod, "MOD", true, kMod, quotientLeft, quotientRight, 8},
+        {kRecDivide, "/", false, kDivide, quotientLeft, quotientRight, 3},
+        {kRecPower, "^", false, kRealPower, kCalls, 0, 4},
+    };
+    return &rules[id];
+}

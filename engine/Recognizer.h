@@ -1,0 +1,130 @@
+#pragma once
+// Recognition of one prepared expression text. Every recogniser reads a range
+// [begin, end) of the text as one form; whether it accepts depends only on the
+// range's characters, so outcomes are cached per range: chains that the
+// recognisers re-check over and over cost one check per range.
+#include "MDP10Build.h"
+#include "RangeMemo.h"
+#include "ShapeFilter.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Range {
+    std::int32_t begin = 0;
+    std::int32_t end = 0;
+    std::int32_t size() const { return end - begin; }
+    bool empty() const { return end <= begin; }
+};
+
+// The recognisers, in the order IsValidTerm tries them (IsFunctionTwo before
+// IsFunctionOne there; classification tries One first).
+enum RecognizerId : std::uint8_t {
+    kRecNegation,
+    kRecAdd,
+    kRecSubtract,
+    kRecMultiply,
+    kRecIntDiv,
+    kRecMod,
+    kRecDivide,
+    kRecPower,
+    kRecFunctionOne,
+    kRecFunctionTwo,
+    kRecValidTerm,
+    kRecognizerCount
+};
+
+using RecognizerSet = std::uint16_t;   // bit per RecognizerId
+constexpr RecognizerSet bit(RecognizerId id) { return RecognizerSet(1u << id); }
+
+// What an accepting recogniser found.
+struct TermDetail {
+    std::uint8_t kind = 0;
+    Range left;    // first operand (or the only one)
+    Range right;   // second operand
+    OperationRoutine routine = nullptr;
+};
+
+// The operand texts as the failed attempts last stored them (for the syntax error).
+struct StoredTexts {
+    bool leftSet = false;
+    bool rightSet = false;
+    Range left;
+    Range right;
+    void setLeft(Range r) { leftSet = true, left = r; }
+    void setRight(Range r) { rightSet = true, right = r; }
+};
+
+// Thrown when recursion needs more stack than the calling thread may give; the
+// caller continues on a thread with a large stack (the cache stays valid).
+struct NeedsDeeperStack {};
+
+class Recognizer {
+public:
+    Recognizer(std::string text, const VariableTable& variables, const FunctionTable& functionsOne,
+               const FunctionTable& functionsTwo, bool pascalNumberformat);
+
+    const std::string& text() const { return text_; }
+    std::string_view view(Range r) const { return std::string_view(text_).substr(r.begin, r.size()); }
+
+    // Limits the stack this recognition may use below the current frame.
+    void setStackBudget(std::size_t bytes);
+
+    bool IsNumber(Range r);
+    bool IsVariable(Range r) const;
+    ValueCell* VariableCell(Range r) const;
+    ValueCell NumberValueOf(Range r) const;
+    bool BracketsBalanced(Range r) const { return depth_[r.end] == depth_[r.begin]; }
+    bool StripBrackets(Range r, Range* inside);
+    bool IsValidTerm(Range r, Range* out);
+
+    // Runs recogniser `id` on r. With neither `detail` nor `stored` it answers from
+    // the cache; otherwise it runs in full (operands from the cache) and reports.
+    bool Recognize(RecognizerId id, Range r, TermDetail* detail = nullptr,
+                   StoredTexts* stored = nullptr);
+
+    struct SplitterRule;
+
+private:
+    bool runRecognizer(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored);
+    bool isNegation(Range r, TermDetail* detail, StoredTexts* stored);
+    bool split(const SplitterRule& rule, Range r, TermDetail* detail, StoredTexts* stored);
+    bool powerRightOperand(Range r, Range* out, std::uint8_t* kind);
+    bool functionOne(Range r, TermDetail* detail, StoredTexts* stored);
+    bool functionTwo(Range r, TermDetail* detail, StoredTexts* stored);
+    bool splitArguments(Range r, TermDetail* detail, StoredTexts* stored);
+    bool operandCheck(RecognizerSet allowed, Range r, Range* out);
+    bool rejectedByShape(RecognizerSet allowed, Range r) const;
+
+    std::int32_t find(char c, std::int32_t from, std::int32_t to) const;
+    std::int32_t findToken(const SplitterRule& rule, std::int32_t from, std::int32_t to) const;
+    std::int32_t findWord(std::string_view word, std::int32_t from, std::int32_t to) const;
+    std::int32_t firstOpenBracket(Range r) const { return find('(', r.begin, r.end); }
+    void checkStack() const;
+    void buildShapeTables();
+    void buildOccurrenceTables();
+
+    // Characters and words searched for; long texts get a next-occurrence table each.
+    static constexpr std::string_view kTrackedChars = "+-*/^(,";
+    static constexpr std::array<std::string_view, 2> kTrackedWords = {"DIV", "MOD"};
+
+    std::string text_;
+    const VariableTable& variables_;
+    const FunctionTable& functionsOne_;
+    const FunctionTable& functionsTwo_;
+    bool pascal_;
+    std::string separator_;
+    std::size_t maxVariableName_ = 0;
+
+    std::array<std::int8_t, 256> slotOf_{};
+    std::vector<std::int32_t> nextAt_;   // table k at offset k * (size + 1)
+    std::vector<std::int32_t> depth_;   // bracket sum before each position
+    ShapeFilter shape_;   // enabled for long texts that no check can make raise
+
+    RangeMemo memo_;
+    std::uintptr_t stackBase_ = 0;
+    std::size_t stackBudget_ = 0;
+};

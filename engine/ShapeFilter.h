@@ -1,0 +1,55 @@
+#pragma once
+// Refuses ranges by their operators alone. A form that is neither a sum nor a
+// difference, and whose operands are not either, never holds a '-' at its own
+// bracket depth except as the sign of a literal or of a leading negation;
+// likewise '+', '*', '/', DIV and MOD each appear at a form's own depth only
+// when one of the forms that produce them is allowed. A range breaking this is
+// refused unchecked, and a splitter whose right operand is such a form can
+// skip the occurrences whose right part would be refused.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+using RecognizerSet = std::uint16_t;
+
+class ShapeFilter {
+public:
+    ShapeFilter() = default;
+    // `depth` holds the bracket sum before each position of `text` (size + 1 entries).
+    ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
+                RecognizerSet addBit, RecognizerSet subtractBit, RecognizerSet multiplyBit,
+                RecognizerSet quotientBits);
+
+    bool enabled() const { return enabled_; }
+
+    // True when [begin, end) can be no form at all: every form closes each bracket
+    // it opens and never closes one it did not open.
+    bool rejectsNesting(std::int32_t begin, std::int32_t end) const {
+        return enabled_ && (depth_[std::size_t(end)] != depth_[std::size_t(begin)] ||
+                            nextLower_[std::size_t(begin)] <= end);
+    }
+
+    // True when a range [begin, end) cannot be any of the forms in `allowed`
+    // (nor a variable, number or bracketed term).
+    bool rejects(RecognizerSet allowed, std::int32_t begin, std::int32_t end) const;
+
+    // The first position from which an operator occurrence p may give a right
+    // operand [p + tokenLength, end) of a form in `allowed`.
+    std::int32_t firstUsefulSplit(RecognizerSet allowed, std::int32_t begin, std::int32_t end,
+                                  std::int32_t tokenLength) const;
+
+private:
+    enum Token { kPlus, kMinus, kStar, kSlash, kDiv, kMod, kTokenCount };
+    bool forbidden(RecognizerSet allowed, Token token) const;
+
+    bool enabled_ = false;
+    RecognizerSet add_ = 0, subtract_ = 0, multiply_ = 0, quotients_ = 0;
+    std::int32_t size_ = 0;
+    std::vector<std::int32_t> depth_;
+    std::vector<std::int32_t> nextLower_;   // first later position of a lower depth
+    // For each token: the nearest loose occurrence after / before each position
+    // at that position's bracket depth (size_ when none after, -1 when none before).
+    std::array<std::vector<std::int32_t>, kTokenCount> next_;
+    std::array<std::vector<std::int32_t>, kTokenCount> previous_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The one seam between the windows and the desktop: message boxes, questions,
+// file/font/colour dialogs, the clipboard, opening files or web addresses and
+// printer queries all go through UiServices. The program installs the Qt
+// implementation; tests install a scripted one that answers without a dialog.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+enum class MsgIcon { Information, Warning, Question, Critical };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Yes, No, Cancel };
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    virtual MsgResult messageBox(QWidget* parent, const QString& caption, const QString& text,
+                                 MsgIcon icon, MsgButtons buttons) = 0;
+
+    // Empty result: the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() = 0;
+
+    // Opens a local file or a web address with the desktop's default handler.
+    virtual bool openUrl(const QUrl& url) = 0;
+
+    // Printer queries: the default printer's name, empty when there is none.
+    virtual QString defaultPrinterName() = 0;
+
+    // Shows one of the program's own windows modally (about, donation, splash)
+    // and returns its result code when it closes.
+    virtual int showModal(QDialog& dialog) = 0;
+};
+
+// The services in force; the Qt implementation unless a test installed another.
+UiServices& ui();
+// Installs `services` (not owned) for the rest of the run; nullptr restores Qt's.
+void setUiServices(UiServices* services);
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite:
+#  1. the full build's tests (engine, routines, windows offscreen, command line),
+#  2. the same tests again under a comma-decimal locale,
+#  3. the engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+#     plus a bounded libFuzzer run over the engine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== the same suite under a comma-decimal locale (de_DE.UTF-8)"
+(cd build && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure -j"$jobs")
+
+echo "== engine under AddressSanitizer/UndefinedBehaviorSanitizer, and fuzzing"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DQHCALC_ENGINE_ONLY=ON -DQHCALC_SANITIZE=ON -DQHCALC_FUZZ=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs")

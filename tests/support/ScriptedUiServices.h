@@ -1,0 +1,59 @@
+#pragma once
+// Test double for the desktop seam: every prompt pops the next scripted answer;
+// a prompt nobody scripted fails the running test instead of waiting on a dialog.
+#include "UiServices.h"
+
+#include <QList>
+#include <deque>
+
+namespace testsupport {
+
+struct ShownMessage {
+    QString caption;
+    QString text;
+    platform::MsgIcon icon;
+    platform::MsgButtons buttons;
+};
+
+class ScriptedUiServices final : public platform::UiServices {
+public:
+    ScriptedUiServices();   // installs itself
+    ~ScriptedUiServices() override;   // restores the real services; fails on unused answers
+
+    // Answers for the next prompts of each kind, in order.
+    void answerMessage(platform::MsgResult answer) { messageAnswers.push_back(answer); }
+    void answerFileName(const QString& path) { fileAnswers.push_back(path); }
+    void answerFont(std::optional<QFont> font) { fontAnswers.push_back(font); }
+    void answerColor(std::optional<QColor> color) { colorAnswers.push_back(color); }
+    void setDefaultPrinter(const QString& name) { printer = name; }
+
+    // What the program did.
+    QList<ShownMessage> messages;
+    QList<QUrl> openedUrls;
+    QList<QDialog*> modalWindows;   // windows shown modally, in order; none is shown
+    QString clipboard;
+    int clipboardWrites = 0;
+
+    platform::MsgResult messageBox(QWidget* parent, const QString& caption, const QString& text,
+                                   platform::MsgIcon icon, platform::MsgButtons buttons) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() override { return clipboard; }
+    bool openUrl(const QUrl& url) override;
+    QString defaultPrinterName() override { return printer; }
+    int showModal(QDialog& dialog) override;
+
+private:
+    std::deque<platform::MsgResult> messageAnswers;
+    std::deque<QString> fileAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    QString printer;
+};
+
+} // namespace testsupport

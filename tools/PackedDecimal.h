@@ -1,0 +1,34 @@
+#pragma once
+// Non-negative integers packed eight decimal digits per 32-bit word (base 10^8),
+// least significant word first, without high zero words (zero is the empty
+// vector). Decimal digit texts go in and out directly, so no binary conversion
+// is ever needed; products use Karatsuba above a threshold and quotients use
+// long division word by word.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qhLongIntCalc::packed {
+
+using Word = std::uint32_t;
+using Words = std::vector<Word>;
+
+inline constexpr Word kBase = 100000000;
+inline constexpr int kDigitsPerWord = 8;
+
+// `digits` holds only the characters '0' to '9'; leading zeros are allowed.
+Words fromDigits(std::string_view digits);
+// The digits without leading zeros; empty for zero.
+std::string toDigits(const Words& value);
+
+int compare(const Words& a, const Words& b);
+
+Words multiply(const Words& a, const Words& b);
+// Row-by-row product for every size; the reference the fast product is tested against.
+Words multiplySchoolbook(const Words& a, const Words& b);
+
+// floor(numerator / divisor); `divisor` must not be zero.
+Words divide(const Words& numerator, const Words& divisor);
+
+} // namespace qhLongIntCalc::packed

@@ -1,0 +1,180 @@
+#include "U_ToolLongIntCalc.h"
+
+#include "ToolWindowFrame.h"
+#include "UiServices.h"
+#include "qhLongIntCalc.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCaption = QStringLiteral("无限位整数四则运算");
+
+// The window divides with as many quotient digits as the longer box has characters.
+std::string divideToLongerLength(std::string_view a, std::string_view b) {
+    return qhLongIntCalc::LongDiv(a, b, static_cast<std::int64_t>(std::max(a.size(), b.size())));
+}
+
+// One byte per UTF-16 code unit, so lengths count characters as the boxes do;
+// every non-ASCII character is a stray character and reads as the digit 0.
+std::string toOperandText(const QString& text) {
+    std::string operand;
+    operand.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text)
+        operand += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
+    return operand;
+}
+
+// Blanks as the Trim of the boxes sees them: spaces and control characters.
+bool isBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= u' '; });
+}
+
+bool passesDigitFilter(QChar key) {
+    return (key >= u'0' && key <= u'9') || key == u'\b';
+}
+
+// Typed characters go through the key filter; keys that type nothing (arrows,
+// Delete) and edit shortcuts (Ctrl+C, Ctrl+V, Ctrl+A) do not. Ctrl with Alt is
+// AltGr on some keyboards and types characters.
+bool typesCharacters(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    const bool shortcut =
+        (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+    const QString text = event.text();
+    return !shortcut && !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\b';
+    });
+}
+
+} // namespace
+
+const TfrmToolLongIntCalc::OperatorRow TfrmToolLongIntCalc::operatorRows[] = {
+    {&TfrmToolLongIntCalc::radAdd, "radAdd", "加法", qhLongIntCalc::LongAdd},
+    {&TfrmToolLongIntCalc::radSub, "radSub", "减法", qhLongIntCalc::LongSub},
+    {&TfrmToolLongIntCalc::radMul, "radMul", "乘法", qhLongIntCalc::LongMul},
+    {&TfrmToolLongIntCalc::radDiv, "radDiv", "除法", divideToLongerLength},
+};
+
+TfrmToolLongIntCalc::TfrmToolLongIntCalc(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmToolLongIntCalc"));
+    setFont(qhtools::arialFont(12));
+    createControls();
+    layOutControls();
+    qhtools::setUpToolWindow(this, kCaption, QSize(500, 252));
+}
+
+void TfrmToolLongIntCalc::createControls() {
+    auto makeInput = [this](const char* name) {
+        auto* box = new QLineEdit(QStringLiteral("1"), this);
+        box->setObjectName(QString::fromLatin1(name));
+        qhtools::removeLengthLimit(box);
+        // Characters composed by an input method would bypass the key filter.
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->installEventFilter(this);
+        return box;
+    };
+    edtNum1 = makeInput("edtNum1");
+    edtNum2 = makeInput("edtNum2");
+
+    operatorPanel = new QWidget(this);
+    operatorPanel->setObjectName(QStringLiteral("pnlOperator"));
+    for (const OperatorRow& row : operatorRows) {
+        auto* radio = new QRadioButton(QString::fromUtf8(row.caption), operatorPanel);
+        radio->setObjectName(QString::fromLatin1(row.objectName));
+        this->*row.button = radio;
+    }
+    radAdd->setChecked(true);
+
+    btnCalculate = new QPushButton(QStringLiteral("计算"), this);
+    btnCalculate->setObjectName(QStringLiteral("btnCalculate"));
+    connect(btnCalculate, &QPushButton::clicked, this, &TfrmToolLongIntCalc::btnCalculateClick);
+
+    edtResult = new QLineEdit(this);
+    edtResult->setObjectName(QStringLiteral("edtResult"));
+    qhtools::setUpResultBox(edtResult);
+}
+
+void TfrmToolLongIntCalc::layOutControls() {
+    auto* operators = new QHBoxLayout(operatorPanel);
+    operators->setContentsMargins(0, 0, 0, 0);
+    for (const OperatorRow& row : operatorRows)
+        operators->addWidget(this->*row.button);
+    operators->addStretch();
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->setVerticalSpacing(12);
+    auto addRow = [this, grid](int row, const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    addRow(0, QStringLiteral("整数一:"), edtNum1);
+    addRow(1, QStringLiteral("运算符:"), operatorPanel);
+    addRow(2, QStringLiteral("整数二:"), edtNum2);
+    grid->addWidget(btnCalculate, 3, 1, Qt::AlignRight);
+    addRow(4, QStringLiteral("计算结果:"), edtResult);
+    grid->setRowStretch(5, 1);
+}
+
+bool TfrmToolLongIntCalc::requireOperand(const QLineEdit* box, const QString& message) {
+    if (!isBlank(box->text()))
+        return true;
+    platform::ui().messageBox(this, kCaption, message, platform::MsgIcon::Warning,
+                              platform::MsgButtons::Ok);
+    return false;
+}
+
+TfrmToolLongIntCalc::Routine TfrmToolLongIntCalc::checkedRoutine() const {
+    for (const OperatorRow& row : operatorRows)
+        if ((this->*row.button)->isChecked())
+            return row.routine;
+    return operatorRows[0].routine;
+}
+
+void TfrmToolLongIntCalc::btnCalculateClick() {
+    if (!requireOperand(edtNum1, QStringLiteral("请输入整数一!")) ||
+        !requireOperand(edtNum2, QStringLiteral("请输入整数二!")))
+        return;
+    const std::string result =
+        checkedRoutine()(toOperandText(edtNum1->text()), toOperandText(edtNum2->text()));
+    edtResult->setText(QString::fromStdString(result));
+    edtResult->setCursorPosition(0);
+}
+
+void TfrmToolLongIntCalc::edtNum1KeyPress(QChar& key) {
+    if (!passesDigitFilter(key))
+        key = QChar();
+}
+
+void TfrmToolLongIntCalc::edtNum2KeyPress(QChar& key) {
+    if (!passesDigitFilter(key))
+        key = QChar();
+}
+
+bool TfrmToolLongIntCalc::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != edtNum1 && watched != edtNum2))
+        return QWidget::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (!typesCharacters(*keyEvent))
+        return false;
+    for (QChar key : keyEvent->text()) {
+        if (watched == edtNum1)
+            edtNum1KeyPress(key);
+        else
+            edtNum2KeyPress(key);
+        if (key.isNull())
+            return true; // discarded before it reaches the box
+    }
+    return false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The main window's menus, toolbar and display-only window-menu entries as
+// data: one row per entry with everything about it.
+#include <QKeySequence>
+#include <QString>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QToolButton;
+class TfrmMain;
+
+using MainHandler = void (TfrmMain::*)();
+
+enum class MenuRowKind {
+    Root, // a top-level menu of the menu bar
+    Item, // a command
+    Separator,
+    Submenu, // opens a submenu; the rows up to the matching EndSubmenu go into it
+    EndSubmenu,
+};
+
+struct MenuRow {
+    MenuRowKind kind;
+    const char* name = nullptr; // object name, as the handlers and tests know it
+    QString caption;
+    QKeySequence shortcut;
+    int image = -1; // index in the image list; -1 none
+    MainHandler handler = nullptr;
+    QAction* TfrmMain::*item = nullptr; // member that receives an Item's action
+    QMenu* TfrmMain::*menu = nullptr;   // member that receives a Root's or Submenu's menu
+};
+
+struct ToolbarRow {
+    const char* name = nullptr; // nullptr: a separator bar
+    QString hint;
+    int image = -1;
+    const char* menuItem = nullptr; // the menu item whose handler the click runs
+    QToolButton* TfrmMain::*button = nullptr;
+};
+
+// Entries the window appends after a separator to its window menu; display only.
+struct WindowMenuEntry {
+    int commandId;
+    QString text;
+};
+
+const std::vector<MenuRow>& MainMenuRows();
+const std::vector<ToolbarRow>& ToolbarRows();
+const std::vector<WindowMenuEntry>& WindowMenuEntries();
+
+// The handler of the menu item called `name`; nullptr when there is none.
+MainHandler MenuHandlerByName(const QString& name);

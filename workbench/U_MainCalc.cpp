@@ -1,0 +1,57 @@
+// Calculate: the sheet (whole text or the selection's lines) through the sheet
+// routines, the result into edtResult and, if asked, onto the clipboard.
+#include "Clipboard.h"
+#include "MDParser10.h"
+#include "PlainRichEdit.h"
+#include "SheetCalculation.h"
+#include "U_Main.h"
+#include "UiServices.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+// The decimals as the spin box shows them at this moment; the box brings a
+// value outside 0..8 back only when it loses the focus, so clamp here too.
+int shownDecimals(const QSpinBox& box) {
+    bool ok = false;
+    const int shown = box.text().trimmed().toInt(&ok);
+    return std::clamp(ok ? shown : box.value(), box.minimum(), box.maximum());
+}
+
+} // namespace
+
+void TfrmMain::mmiCalculateClick() {
+    QStringList lines;
+    if (CalcType == 1) {
+        retSelect->clear();
+        retSelect->setPlainText(retText->textCursor().selectedText());
+        lines = retSelect->Lines();
+    } else {
+        lines = retText->Lines();
+    }
+
+    const SheetResult result = CalculateSheet(*mdpCalc, lines, shownDecimals(*setXsws));
+    if (result.valid) {
+        edtResult->setText(result.text);
+        if (chkAutoCopy->isChecked())
+            SetClipboardText(result.text);
+    } else {
+        edtResult->setText(QStringLiteral("0"));
+        platform::ui().messageBox(this, kAppTitle, kInvalidExpressionMessage,
+                                  platform::MsgIcon::Warning, platform::MsgButtons::Ok);
+    }
+}
+
+void TfrmMain::mmiCalculateBClick() {
+    mmiCalculateClick();
+}
+
+void TfrmMain::UpdateCalcTypeLabel() {
+    const bool selection = retText->textCursor().hasSelection();
+    CalcType = selection ? 1 : 0;
+    pnlCalcTypeLabel->setText(selection ? QStringLiteral("[选择]") : QStringLiteral("[全文]"));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The splash window: a borderless 400 x 300 picture in the middle of the screen.
+// At start-up it stays up for the pause and cannot be clicked away; shown again
+// from the menu it closes on the first click on the picture.
+#include <QDialog>
+
+class QLineEdit;
+class TClickLabel;
+
+class TfrmStartup : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmStartup(QWidget* parent = nullptr);
+
+    TClickLabel* imgStartup = nullptr;
+    QLineEdit* edtAllowClose = nullptr; // hidden; "1" lets a click close the window
+
+    void imgStartupClick();
+};

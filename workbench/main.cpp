@@ -1,0 +1,70 @@
+// qhCalc, the full edition: application title, main window, splash window for
+// the start-up pause, the other windows, then the message loop.
+#include "SheetCalculation.h"
+#include "U_About.h"
+#include "U_Donate.h"
+#include "U_Main.h"
+#include "U_Startup.h"
+#include "WorkbenchTools.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
+#include <cstdio>
+
+namespace {
+
+constexpr int kStartupPauseMs = 1000;
+
+// Without a display Qt would abort with a page of plugin errors; say it in one line.
+bool displayAvailable() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+// Shows the splash window and lets it paint once; nothing is processed after.
+void paintOnce(QWidget& splash) {
+    splash.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(splash.windowHandle() && splash.windowHandle()->isExposed()) && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    splash.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "qhCalc: no display found (DISPLAY and WAYLAND_DISPLAY are empty); "
+                             "start it from a desktop session or under xvfb-run.\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kAppTitle);
+
+    TfrmMain frmMain;
+    TfrmStartup frmStartup;
+    paintOnce(frmStartup);
+
+    TfrmAbout frmAbout;
+    TfrmDonate frmDonate;
+    TWorkbenchWindows windows{&frmStartup, &frmAbout, &frmDonate};
+    const auto tools = CreateToolWindows(windows);
+    for (QWidget* window : {static_cast<QWidget*>(&frmStartup), static_cast<QWidget*>(&frmAbout),
+                            static_cast<QWidget*>(&frmDonate)})
+        window->setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
+    frmMain.SetWorkbenchWindows(windows);
+
+    QThread::msleep(kStartupPauseMs);
+    frmStartup.hide();
+    frmMain.show();
+    return app.exec();
+}
