@@ -54,7 +54,7 @@ int runRawMode(std::istream& in, std::ostream& out, bool showOperations) {
             out << "fault " << faultName(fault.kind()) << '\n';
             continue;
         } catch (const EngineError& error) {
-            out << "error " << error.className() << ' ' << escapeCarriageReturns(error.what())
+            out << "error " << error.className() << ' ' << escapeCarriageReturns(error.message())
                 << '\n';
             continue;
         }

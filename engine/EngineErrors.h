@@ -7,8 +7,14 @@
 
 class EngineError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EngineError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
     virtual const char* className() const noexcept = 0;
+    // The whole message, including any NUL bytes of the expression it quotes.
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 #define QH_ENGINE_ERROR(Name, Base)                                                               \
