@@ -1,4 +1,5 @@
 #include "MDParser10.h"
+#include "Arithmetic.h"
 #include "Operations.h"
 
 TMDCustomParser::TMDCustomParser() = default;
@@ -65,19 +66,62 @@ TMDParser::TMDParser() {
         FunctionsTwo.add(std::string(f->name), f->routine);
 }
 
-ValueCell RunOperationList(OperationRecord* first, bool& error) {
-    error = false;
-    OperationRecord* op = first;
-    while (op->Next && !error) {
-        op->ErrorFlag = false;
-        op->Routine(*op);
-        error = op->ErrorFlag;
-        op = op->Next;
+namespace {
+
+// Runs one operation. The arithmetic kinds run inline and take an operand that
+// the previous operation just produced from `last` rather than from its cell
+// (a store of an extended value is slow to read back); every result still
+// goes to its cell. Other kinds call their routine.
+inline void runOperation(OperationRecord& op, const ValueCell*& lastCell, ValueCell& last) {
+    auto read = [&](const ValueCell* cell) { return cell == lastCell ? last : *cell; };
+    ValueCell r;
+    switch (op.Kind) {
+    case kNegate: r = -read(op.Operand1); break;
+    case kAdd: r = arith::add(read(op.Operand1), read(op.Operand2)); break;
+    case kSubtract: r = arith::sub(read(op.Operand1), read(op.Operand2)); break;
+    case kMultiply: r = arith::mul(read(op.Operand1), read(op.Operand2)); break;
+    case kDivide: {
+        const ValueCell b = read(op.Operand2);
+        if (b == 0) {
+            op.ErrorFlag = true;
+            return;
+        }
+        r = arith::div(read(op.Operand1), b);
+        break;
     }
-    if (!error) {
+    case kSquare: {
+        const ValueCell a = read(op.Operand1);
+        r = arith::mul(a, a);
+        break;
+    }
+    default:
+        op.Routine(op);
+        lastCell = nullptr;
+        return;
+    }
+    *op.ResultCell = r;
+    last = r;
+    lastCell = op.ResultCell;
+}
+
+} // namespace
+
+ValueCell RunOperationList(OperationRecord* first, bool& error) {
+    // Runs operations until the last one or until one sets its ErrorFlag. After
+    // a failure before the last, the value is read from the next operation's
+    // (unrun) result cell; after the last one, from its own.
+    const ValueCell* lastCell = nullptr;
+    ValueCell last = 0;
+    OperationRecord* op = first;
+    for (;;) {
         op->ErrorFlag = false;
-        op->Routine(*op);
+        runOperation(*op, lastCell, last);
         error = op->ErrorFlag;
+        if (!op->Next)
+            break;
+        op = op->Next;
+        if (error)
+            break;
     }
     return *op->ResultCell;
 }

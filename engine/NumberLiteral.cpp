@@ -147,23 +147,17 @@ ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::strin
     return s.negative ? -value : value;
 }
 
-void CheckNumberRange(std::string_view text, bool pascalNumberformat, std::string_view separator) {
-    if (text == "PI" || text == "-PI")
-        return;
-    const Scan s = scanLiteral(text, pascalNumberformat, pascalNumberformat ? "." : separator);
-    // Decimal magnitude bound: integer digits plus the written exponent.
-    long long magnitude = static_cast<long long>(s.intDigits.size());
-    if (!s.expNegative) {
-        long long exponent = 0;
-        for (char c : s.expDigits) {
-            exponent = exponent * 10 + (c - '0');
-            if (exponent > 100000)
-                break;
-        }
-        magnitude += exponent;
+bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::string_view separator,
+                        ValueCell* value) {
+    try {
+        *value = NumberValue(text, pascalNumberformat, separator);
+        return true;
+    } catch (const EOverflow&) {
+        return false;
     }
-    if (magnitude <= 4900)
-        return;   // far inside the range (the largest value is about 1.19E4932)
+}
+
+void CheckNumberRange(std::string_view text, bool pascalNumberformat, std::string_view separator) {
     NumberValue(text, pascalNumberformat, separator);
 }
 

@@ -24,8 +24,11 @@ bool IsNumberText(std::string_view text, bool pascalNumberformat, std::string_vi
 // value lies beyond the extended range; values below it become 0 or denormal.
 ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::string_view separator);
 
-// Raises EOverflow when the literal `text` (satisfying IsNumberText) lies beyond
-// the extended range; cheap for every literal of ordinary size.
+// The literal's value without raising: false when it lies beyond the extended range.
+bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::string_view separator,
+                        ValueCell* value);
+
+// Raises EOverflow when the literal lies beyond the extended range.
 void CheckNumberRange(std::string_view text, bool pascalNumberformat, std::string_view separator);
 
 } // namespace numberliteral

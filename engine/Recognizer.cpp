@@ -10,9 +10,9 @@ constexpr RecognizerSet kCalls = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
 constexpr RecognizerSet kQuotients = bit(kRecIntDiv) | bit(kRecMod) | bit(kRecDivide);
 constexpr RecognizerSet kTighter = bit(kRecMultiply) | kQuotients | bit(kRecPower) | kCalls;
 
-// Texts longer than this get occurrence tables and the shape filter; shorter
-// ones are scanned directly, which is cheaper than building tables.
-constexpr std::int32_t kTableThreshold = 128;
+// Texts this long get occurrence tables and the shape filter; shorter ones are
+// scanned directly, which costs less than building tables for them.
+constexpr std::int32_t kTableThreshold = 256;
 
 constexpr std::uint8_t kindFromPowerExponent(std::int32_t n) {
     return n == 2 ? kSquare : n == 3 ? kCube : n == 4 ? kFourthPower : kIntPower;
@@ -73,47 +73,7 @@ void Recognizer::checkStack() const {
         throw NeedsDeeperStack{};
 }
 
-// A literal that could overflow, or a power exponent too large for an integer,
-// raises while it is checked; the shape filter may skip checks, so it is only
-// used when the text holds neither.
-static bool mayRaiseWhileChecked(std::string_view t) {
-    const std::size_t n = t.size();
-    std::size_t i = 0;
-    while (i < n) {
-        if (!(isDigit(t[i]) || t[i] == '.' || t[i] == ',' || t[i] == 'E')) {
-            ++i;
-            continue;
-        }
-        const bool afterPower = i > 0 && (t[i - 1] == '^' || (i > 1 && t[i - 2] == '^' &&
-                                                            (t[i - 1] == '-' || t[i - 1] == '+')));
-        std::size_t digitsRun = 0, longestDigits = 0;
-        bool hasE = false;
-        for (; i < n && (isDigit(t[i]) || t[i] == '.' || t[i] == ',' || t[i] == 'E' ||
-                         ((t[i] == '+' || t[i] == '-') && t[i - 1] == 'E'));
-             ++i) {
-            if (t[i] == 'E') {
-                hasE = true;
-                std::size_t j = i + 1;
-                if (j < n && (t[j] == '+' || t[j] == '-'))
-                    ++j;
-                std::size_t expDigits = 0;
-                while (j + expDigits < n && isDigit(t[j + expDigits]))
-                    ++expDigits;
-                if (expDigits >= 4)
-                    return true;
-            }
-            digitsRun = isDigit(t[i]) ? digitsRun + 1 : 0;
-            longestDigits = std::max(longestDigits, digitsRun);
-        }
-        if (longestDigits >= 4000 || (afterPower && (hasE || longestDigits >= 19)))
-            return true;
-    }
-    return false;
-}
-
 void Recognizer::buildShapeTables() {
-    if (mayRaiseWhileChecked(text_))
-        return;
     shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
                          kQuotients);
 }
@@ -181,11 +141,7 @@ bool Recognizer::IsNumber(Range r) {
     if (!(isDigit(first) || first == '.' || first == '+' || first == '-' || first == 'E' ||
           first == 'P' || first == separator_[0]))
         return false;
-    const std::string_view s = view(r);
-    if (!numberliteral::IsNumberText(s, pascal_, separator_))
-        return false;
-    numberliteral::CheckNumberRange(s, pascal_, separator_);
-    return true;
+    return numberliteral::IsNumberText(view(r), pascal_, separator_);
 }
 
 ValueCell Recognizer::NumberValueOf(Range r) const {
@@ -365,8 +321,9 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail,
         if (stored)
             stored->setLeft(left);
         std::uint8_t kind = rule.kind;
-        const bool rightOk = rule.id == kRecPower ? powerRightOperand(right, &right, &kind)
-                                                  : operandCheck(rule.right, right, &right);
+        const bool rightOk = rule.id == kRecPower
+                                 ? powerRightOperand(right, &right, &kind, detail != nullptr)
+                                 : operandCheck(rule.right, right, &right);
         if (!rightOk)
             continue;
         if (stored)
@@ -381,14 +338,20 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail,
     return false;
 }
 
-bool Recognizer::powerRightOperand(Range r, Range* out, std::uint8_t* kind) {
+bool Recognizer::powerRightOperand(Range r, Range* out, std::uint8_t* kind, bool building) {
     *out = r;
     *kind = kRealPower;
     if (IsNumber(r)) {
-        const ValueCell v = NumberValueOf(r);
-        // Truncation to a 64-bit integer is an invalid operation past its range.
-        if (!(std::fabs(v) < 0x1p63L))
-            throw EInvalidOp();
+        ValueCell v = 0;
+        const bool inRange = numberliteral::NumberValueInRange(view(r), pascal_, separator_, &v);
+        // Truncating the exponent to a 64-bit integer is an invalid operation past
+        // its range. It fails the compilation when the power is built; recognition
+        // itself never raises, so checking a range has no effect but its answer.
+        if (!inRange || !(std::fabs(v) < 0x1p63L)) {
+            if (building)
+                throw EInvalidOp();
+            return true;
+        }
         const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(
             static_cast<std::uint64_t>(static_cast<std::int64_t>(v))));
         if (v == static_cast<ValueCell>(n))

@@ -92,7 +92,7 @@ private:
     bool runRecognizer(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored);
     bool isNegation(Range r, TermDetail* detail, StoredTexts* stored);
     bool split(const SplitterRule& rule, Range r, TermDetail* detail, StoredTexts* stored);
-    bool powerRightOperand(Range r, Range* out, std::uint8_t* kind);
+    bool powerRightOperand(Range r, Range* out, std::uint8_t* kind, bool building);
     bool functionOne(Range r, TermDetail* detail, StoredTexts* stored);
     bool functionTwo(Range r, TermDetail* detail, StoredTexts* stored);
     bool splitArguments(Range r, TermDetail* detail, StoredTexts* stored);

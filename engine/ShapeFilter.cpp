@@ -2,9 +2,11 @@
 
 namespace {
 
-// A sign right after one of these belongs to a literal (or a leading negation).
+// A sign right after one of these may belong to a literal or a negation:
+// after an operator or an exponent's E, and after a minus (a negated power of
+// a negative literal, -(-4)^A written --4^A; a literal +4 after a minus).
 bool signPredecessor(char c) {
-    return c == '*' || c == '/' || c == '^' || c == 'V' || c == 'D' || c == 'E';
+    return c == '*' || c == '/' || c == '^' || c == 'V' || c == 'D' || c == 'E' || c == '-';
 }
 
 } // namespace
@@ -16,6 +18,7 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
       quotients_(quotientBits), size_(std::int32_t(text.size())) {
     const std::int32_t n = size_;
     depth_ = depth;
+
     nextLower_.assign(std::size_t(n) + 1, n + 1);
     std::vector<std::int32_t> open;   // positions whose next lower depth is not yet seen
     for (std::int32_t q = 0; q <= n; ++q) {
@@ -28,7 +31,7 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
     auto tokenAt = [&](std::int32_t i) -> int {
         const char c = text[std::size_t(i)];
         const char before = i > 0 ? text[std::size_t(i) - 1] : '\0';
-        if (c == '+' && i > 0 && !signPredecessor(before) && before != '-')
+        if (c == '+' && i > 0 && !signPredecessor(before))
             return kPlus;
         if (c == '-' && i > 0 && !signPredecessor(before))
             return kMinus;

@@ -1,7 +1,7 @@
 #pragma once
 // Refuses ranges by their operators alone. A form that is neither a sum nor a
 // difference, and whose operands are not either, never holds a '-' at its own
-// bracket depth except as the sign of a literal or of a leading negation;
+// bracket depth except as the sign of a literal or of a negation;
 // likewise '+', '*', '/', DIV and MOD each appear at a form's own depth only
 // when one of the forms that produce them is allowed. A range breaking this is
 // refused unchecked, and a splitter whose right operand is such a form can
@@ -27,7 +27,7 @@ public:
     // it opens and never closes one it did not open.
     bool rejectsNesting(std::int32_t begin, std::int32_t end) const {
         return enabled_ && (depth_[std::size_t(end)] != depth_[std::size_t(begin)] ||
-                            nextLower_[std::size_t(begin)] <= end);
+                nextLower_[std::size_t(begin)] <= end);
     }
 
     // True when a range [begin, end) cannot be any of the forms in `allowed`

@@ -42,14 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"SIN(X)^2", 0, "14,11"}, ValueCase{"X^0", 1, "9"}, ValueCase{"X^4", 0, "13"},
         ValueCase{"X^Y", 1, "10"}, ValueCase{"2*PI", 6.283185307179586476925L, "5"},
         ValueCase{"(1)+(2)", 3, "3"}, ValueCase{"-(1+2)", -3, "3,2"},
-        ValueCase{"5.", 5, "0"}, ValueCase{".5", 0.5, "0"}));
+        ValueCase{"5.", 5, "0"}, ValueCase{".5", 0.5, "0"}), ExpressionName());
 
 INSTANTIATE_TEST_SUITE_P(
     LiteralsAndVariables, CompilesTo,
     ::testing::Values(ValueCase{"E+2", 0, "0"}, ValueCase{"E5", 0, "0"}, ValueCase{".", 0, "0"},
                       ValueCase{"E", 0, "0"}, ValueCase{"PI", 3.14159265358979323851L, "0"},
                       ValueCase{"-PI", -3.14159265358979323851L, "0"},
-                      ValueCase{"1E-5000", 0, "0"}, ValueCase{"x", 0, "0"}));
+                      ValueCase{"1E-5000", 0, "0"}, ValueCase{"x", 0, "0"}), ExpressionName());
 
 TEST(Compiler, PiIsTheExtendedConstant) {
     const Outcome out = Evaluate("PI");
@@ -94,14 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"-", "ESyntaxError", "Error parsing expression:\r\r "},
         ErrorCase{"   ", "ESyntaxError", "Error parsing expression:\r"},
         ErrorCase{"FOO(1)", "ESyntaxError", "Error parsing expression:\rFOO(1)"},
-        ErrorCase{"1E", "ESyntaxError", "Error parsing expression:\r1E"}));
+        ErrorCase{"1E", "ESyntaxError", "Error parsing expression:\r1E"}), ExpressionName());
 
 INSTANTIATE_TEST_SUITE_P(
     OtherErrors, FailsWith,
     ::testing::Values(ErrorCase{"1 + 2", "EExpressionHasBlanks", "Expression has blanks"},
                       ErrorCase{"(1+2", "EMissMatchingBracket", "Missing brackets in expression"},
                       ErrorCase{"1E5000", "EOverflow", "Floating point overflow"},
-                      ErrorCase{"2^1E30", "EInvalidOp", "Invalid floating point operation"}));
+                      ErrorCase{"2^1E30", "EInvalidOp", "Invalid floating point operation"},
+                      ErrorCase{"X+2^-1E5000", "EInvalidOp", "Invalid floating point operation"},
+                      ErrorCase{"3*(1E5000)", "EOverflow", "Floating point overflow"}),
+    ExpressionName());
 
 std::string chain(const std::string& term, const std::string& op, int operators) {
     std::string s = term;

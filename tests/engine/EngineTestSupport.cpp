@@ -33,3 +33,15 @@ std::string KindsText(const std::vector<std::uint8_t>& kinds) {
         s += (s.empty() ? "" : ",") + std::to_string(k);
     return s;
 }
+
+std::string CaseName(const std::string& expression, std::size_t row) {
+    std::string name;
+    for (char c : expression)
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    if (name.size() > 40)
+        name.resize(40);
+    return name + "_" + std::to_string(row);
+}

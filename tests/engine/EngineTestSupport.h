@@ -18,3 +18,15 @@ struct Outcome {
 Outcome Evaluate(TMDParser& parser, const std::string& expression);
 Outcome Evaluate(const std::string& expression);
 std::string KindsText(const std::vector<std::uint8_t>& kinds);
+
+// A test name from an expression: its letters and digits, then the row number.
+std::string CaseName(const std::string& expression, std::size_t row);
+
+// Names parameterised rows after the expression field of their case.
+struct ExpressionName {
+    template <class Info> std::string operator()(const Info& info) const {
+        return CaseName(expressionOf(info.param), info.index);
+    }
+    template <class Case> static std::string expressionOf(const Case& c) { return c.expression; }
+    static std::string expressionOf(const char* c) { return c; }
+};

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"ARCCOT(-1)", -kPi / 4}, ResultCase{"COSH(0)", 1}, ResultCase{"SINH(0)", 0},
         ResultCase{"ARCSIN(1)", kPi / 2}, ResultCase{"ARCCOS(-1)", kPi}, ResultCase{"LOG2(8)", 3},
         ResultCase{"LOG10(1000)", 3}, ResultCase{"POWER(4,0.5)", 2}, ResultCase{"POWER(0,3)", 0},
-        ResultCase{"POWER(-2,3)", -8}, ResultCase{"EXP(0)", 1}, ResultCase{"TAN(0)", 0}));
+        ResultCase{"POWER(-2,3)", -8}, ResultCase{"EXP(0)", 1}, ResultCase{"TAN(0)", 0}), ExpressionName());
 
 TEST(Functions, ArcSecantOfZeroIsInfinite) {
     EXPECT_TRUE(std::isinf(Evaluate("ARCSEC(0)").value));
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(DomainErrors, SetsCalcError,
                          ::testing::Values("1/0", "1/0+2", "LN(0)", "LOG10(0)", "LOG2(-1)",
                                            "SQRT(-1)", "COTAN(0)", "TAN(1E19)", "7MOD0.5",
                                            "7DIV0.5", "LOGN(0,5)", "POWER(-8,1/3)",
-                                           "POWER(0,0.5)", "(-8)^0.5", "LOGN(2,-1)"));
+                                           "POWER(0,0.5)", "(-8)^0.5", "LOGN(2,-1)"), ExpressionName());
 
 struct FaultCase {
     const char* expression;
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"ARCSEC(0)-ARCSEC(0)", "EInvalidOp"},
                       FaultCase{"PH(1E19)", "EInvalidOp"},
                       FaultCase{"POWER(0,-3000000000)", "EZeroDivide"},
-                      FaultCase{"POWER(-2,-3000000000)", "EInvalidOp"}));
+                      FaultCase{"POWER(-2,-3000000000)", "EInvalidOp"}), ExpressionName());
 
 TEST(RunOperationList, AFailedOperationLeavesTheLaterResultCell) {
     TMDParser parser;

@@ -49,8 +49,11 @@ TEST(PathologicalInput, HundredThousandNestedBrackets) {
 
 TEST(PathologicalInput, ChainOfTwoHundredThousandAdditions) {
     EXPECT_EQ(Evaluate("1" + repeat("+1", 200000)).errorClass, "ETooManyNestings");
-    // A fault in the middle of recognition wins over the nesting limit.
+    // An overflowing literal fails the compilation when its term is built; this
+    // one lies deeper than the nesting limit, which is reached first.
     EXPECT_EQ(Evaluate("1" + repeat("+1", 100000) + "+1E9999" + repeat("+1", 1000)).errorClass,
+              "ETooManyNestings");
+    EXPECT_EQ(Evaluate(repeat("(", 100000) + "1E9999" + repeat(")", 100000)).errorClass,
               "EOverflow");
 }
 

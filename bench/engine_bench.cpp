@@ -1,0 +1,353 @@
+// The expression engine against two references on the same expressions:
+// muParser (as configured by default, and with its optimizer off) and the same
+// formulas written in C++ on long double. Compile and evaluation are timed
+// separately; X and Y change before every evaluation. Pathological inputs time
+// our compiler alone, up to the list or up to the error it raises.
+#include "MDParser10.h"
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using LD = long double;
+
+constexpr LD kX0 = 0.5L;
+constexpr LD kY0 = 1.25L;
+constexpr LD kStep = 1e-9L;
+
+// --- the expressions --------------------------------------------------------
+// Our engine upper-cases the text and knows SIN COS SQRT MAX MIN ABS EXP LN, so
+// one lower-case text serves both parsers (muParser's variables are x and y).
+
+constexpr int kSumNumbers = 20;   // 20 numbers and 20 variables: 40 terms
+constexpr LD kSumNumber[kSumNumbers] = {1390, 1090, 2270, 815, 3140, 990,  4410, 1250, 760, 5120,
+                                        1880, 640,  2930, 470, 3360, 1710, 2580, 905,  4075, 1325};
+
+std::string sum40Text() {
+    std::string s;
+    for (int i = 0; i < kSumNumbers; ++i) {
+        if (i)
+            s += '+';
+        s += std::to_string(static_cast<long long>(kSumNumber[i]));
+        s += i % 2 ? "+y" : "+x";
+    }
+    return s;
+}
+
+constexpr int kNestLevels = 20;
+
+std::string nest20Text() {
+    std::string s = "x";
+    for (int i = 0; i < kNestLevels; ++i)
+        s = "(" + s + "*2+1)";
+    return s;
+}
+
+// Native forms: the same operations in the same order, integer powers as products.
+struct Native {
+    static LD demo(LD, LD) {
+        // Constants pass through DoNotOptimize so the compiler cannot fold them.
+        LD one = 1, two = 2, three = 3, six = 6, nine = 9;
+        benchmark::DoNotOptimize(one);
+        benchmark::DoNotOptimize(two);
+        benchmark::DoNotOptimize(three);
+        benchmark::DoNotOptimize(six);
+        benchmark::DoNotOptimize(nine);
+        return one + two * three - six + two * two * two + nine / three;
+    }
+    static LD sum40(LD x, LD y) {
+        LD v = kSumNumber[0] + x;
+        for (int i = 1; i < kSumNumbers; ++i)
+            v = v + kSumNumber[i] + (i % 2 ? y : x);
+        return v;
+    }
+    static LD trig(LD x, LD) {
+        const LD s = sinl(x), c = cosl(x);
+        return s * s + c * c;
+    }
+    static LD ratio(LD x, LD y) { return (x + 1) * (y - 2) / (x * y + 3); }
+    static LD hypot(LD x, LD y) { return sqrtl(x * x + y * y); }
+    static LD minmax(LD x, LD) { return std::max(std::min(x, LD(2)), LD(3)) + fabsl(-x); }
+    static LD explog(LD x, LD) { return expl(logl(x + 1)); }
+    static LD nest20(LD x, LD) {
+        LD v = x;
+        for (int i = 0; i < kNestLevels; ++i)
+            v = v * 2 + 1;
+        return v;
+    }
+};
+
+struct Expression {
+    const char* name;
+    std::string text;
+    LD (*native)(LD, LD);   // for the value check only; the timed loops inline it
+};
+
+const std::vector<Expression>& expressions() {
+    static const std::vector<Expression> list = {
+        {"demo", "1+2*3-6+2^3+9/3", Native::demo},
+        {"sum40", sum40Text(), Native::sum40},
+        {"trig", "sin(x)^2+cos(x)^2", Native::trig},
+        {"ratio", "(x+1)*(y-2)/(x*y+3)", Native::ratio},
+        {"hypot", "sqrt(x*x+y*y)", Native::hypot},
+        {"minmax", "max(min(x,2),3)+abs(-x)", Native::minmax},
+        {"explog", "exp(ln(x+1))", Native::explog},
+        {"nest20", nest20Text(), Native::nest20},
+    };
+    return list;
+}
+
+// --- our engine ---------------------------------------------------------------
+void OursCompile(benchmark::State& state, const std::string& text) {
+    TMDParser parser;
+    for (auto _ : state) {
+        parser.SetExpression(text);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(parser.OperationKinds().size()) + " operations");
+}
+
+void OursEval(benchmark::State& state, const std::string& text) {
+    TMDParser parser;
+    parser.SetExpression(text);
+    LD x = kX0, y = kY0;
+    for (auto _ : state) {
+        x += kStep;
+        y -= kStep;
+        parser.SetX(x);
+        parser.SetY(y);
+        LD v = parser.Value();
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// --- muParser -----------------------------------------------------------------
+// muParser parses lazily: SetExpr stores the text and the first Eval builds the
+// bytecode, so compile is SetExpr plus that first Eval (one evaluation included).
+struct MuSetup {
+    mu::Parser parser;
+    double x = double(kX0), y = double(kY0);
+    MuSetup(bool optimizer) {
+        parser.DefineVar("x", &x);
+        parser.DefineVar("y", &y);
+        parser.EnableOptimizer(optimizer);
+    }
+};
+
+void MuCompile(benchmark::State& state, const std::string& text, bool optimizer) {
+    MuSetup mu(optimizer);
+    for (auto _ : state) {
+        mu.parser.SetExpr(text);
+        double v = mu.parser.Eval();
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+void MuEval(benchmark::State& state, const std::string& text, bool optimizer) {
+    MuSetup mu(optimizer);
+    mu.parser.SetExpr(text);
+    mu.parser.Eval();
+    for (auto _ : state) {
+        mu.x += double(kStep);
+        mu.y -= double(kStep);
+        double v = mu.parser.Eval();
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// --- native C++ ---------------------------------------------------------------
+template <LD (*F)(LD, LD)> void NativeEval(benchmark::State& state) {
+    LD x = kX0, y = kY0;
+    for (auto _ : state) {
+        x += kStep;
+        y -= kStep;
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        LD v = F(x, y);
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// --- pathological inputs (our compiler alone) -------------------------------------
+std::string chain(const std::string& term, const std::string& op, int terms) {
+    std::string s;
+    s.reserve(std::size_t(terms) * (term.size() + op.size()));
+    for (int i = 0; i < terms; ++i) {
+        if (i)
+            s += op;
+        s += term;
+    }
+    return s;
+}
+
+std::string nestCalls(const std::string& open, int depth, const std::string& core) {
+    std::string s;
+    s.reserve(std::size_t(depth) * (open.size() + 1) + core.size());
+    for (int i = 0; i < depth; ++i)
+        s += open;
+    s += core;
+    s.append(std::size_t(depth), ')');
+    return s;
+}
+
+constexpr std::size_t kMiB = std::size_t(1) << 20;
+
+std::string randomPrintable(std::size_t size, bool withBrackets) {
+    std::mt19937_64 rng(20240601);
+    std::string s(size, '!');
+    for (char& c : s) {
+        do
+            c = static_cast<char>('!' + rng() % ('~' - '!' + 1));   // 0x21..0x7E: no blanks
+        while (!withBrackets && (c == '(' || c == ')'));
+    }
+    return s;
+}
+
+// Compiles once outside the timing to name the outcome in the label.
+std::string outcome(const std::string& text) {
+    TMDParser parser;
+    try {
+        parser.SetExpression(text);
+        return "compiles, " + std::to_string(parser.OperationKinds().size()) + " operations";
+    } catch (const EngineError& e) {
+        return std::string("raises ") + e.className();
+    }
+}
+
+void PathologicalCompile(benchmark::State& state, const std::string& text) {
+    const std::string label = outcome(text) + ", " + std::to_string(text.size()) + " bytes";
+    TMDParser parser;
+    for (auto _ : state) {
+        try {
+            parser.SetExpression(text);
+        } catch (const EngineError& e) {
+            benchmark::DoNotOptimize(e.what());
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(label);
+}
+
+// --- value check: all three agree before anything is timed -------------------------
+bool valuesAgree() {
+    bool ok = true;
+    for (const Expression& e : expressions()) {
+        TMDParser ours;
+        ours.SetExpression(e.text);
+        ours.SetX(kX0);
+        ours.SetY(kY0);
+        const LD a = ours.Value();
+        MuSetup mu(true);
+        mu.parser.SetExpr(e.text);
+        const double b = mu.parser.Eval();
+        const LD c = e.native(kX0, kY0);
+        const LD scale = std::max(LD(1), fabsl(c));
+        if (fabsl(a - c) > 1e-15L * scale || fabsl(LD(b) - c) > 1e-12L * scale) {
+            std::fprintf(stderr, "%s: ours %.20Lg, muParser %.17g, native %.20Lg\n", e.name, a, b,
+                         c);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void registerAll(bool withSlowCases) {
+    using benchmark::RegisterBenchmark;
+    for (const Expression& e : expressions()) {
+        const std::string n = e.name;
+        const std::string& t = e.text;
+        RegisterBenchmark(("compile/ours/" + n).c_str(), [t](benchmark::State& s) { OursCompile(s, t); })
+            ->UseRealTime();
+        RegisterBenchmark(("compile/muparser/" + n).c_str(),
+                          [t](benchmark::State& s) { MuCompile(s, t, true); })
+            ->UseRealTime();
+        RegisterBenchmark(("compile/muparser_noopt/" + n).c_str(),
+                          [t](benchmark::State& s) { MuCompile(s, t, false); })
+            ->UseRealTime();
+    }
+    for (const Expression& e : expressions()) {
+        const std::string n = e.name;
+        const std::string& t = e.text;
+        RegisterBenchmark(("eval/ours/" + n).c_str(), [t](benchmark::State& s) { OursEval(s, t); });
+        RegisterBenchmark(("eval/muparser/" + n).c_str(),
+                          [t](benchmark::State& s) { MuEval(s, t, true); });
+        RegisterBenchmark(("eval/muparser_noopt/" + n).c_str(),
+                          [t](benchmark::State& s) { MuEval(s, t, false); });
+    }
+    RegisterBenchmark("eval/native/demo", NativeEval<Native::demo>);
+    RegisterBenchmark("eval/native/sum40", NativeEval<Native::sum40>);
+    RegisterBenchmark("eval/native/trig", NativeEval<Native::trig>);
+    RegisterBenchmark("eval/native/ratio", NativeEval<Native::ratio>);
+    RegisterBenchmark("eval/native/hypot", NativeEval<Native::hypot>);
+    RegisterBenchmark("eval/native/minmax", NativeEval<Native::minmax>);
+    RegisterBenchmark("eval/native/explog", NativeEval<Native::explog>);
+    RegisterBenchmark("eval/native/nest20", NativeEval<Native::nest20>);
+
+    struct Case {
+        const char* name;
+        std::string text;
+        bool big;
+    };
+    std::vector<Case> cases = {
+        {"sub2000", chain("1", "-", 2001), false},
+        {"div2000", chain("1", "/", 2001), false},
+        {"add2048terms", chain("1", "+", 2048), false},
+        {"add2049terms", chain("1", "+", 2049), false},
+        {"abs2048", nestCalls("ABS(", 2048, "1"), false},
+        {"random1MiB", randomPrintable(kMiB, true), true},
+        {"random64KiB_nobrackets", randomPrintable(kMiB / 16, false), true},
+        {"random256KiB_nobrackets", randomPrintable(kMiB / 4, false), true},
+        {"brackets100000", nestCalls("(", 100000, "1"), true},
+        {"brackets1MiB", nestCalls("(", int(kMiB / 2) - 1, "1"), true},
+        {"plus200000terms", chain("1", "+", 200000), true},
+        {"plus1MiB", chain("1", "+", int(kMiB / 2)), true},
+        {"sin100000", nestCalls("SIN(", 100000, "1"), true},
+        {"sin1MiB", nestCalls("SIN(", int(kMiB / 5), "1"), true},
+    };
+    // Random text without brackets reaches the recognisers; at 1 MiB one compile
+    // takes minutes, so it runs only when asked for.
+    if (withSlowCases)
+        cases.push_back({"random1MiB_nobrackets", randomPrintable(kMiB, false), true});
+    for (const Case& c : cases) {
+        auto* b = RegisterBenchmark(("pathological/" + std::string(c.name)).c_str(),
+                                    [t = c.text](benchmark::State& s) { PathologicalCompile(s, t); });
+        // Deep inputs compile on a thread of the engine's own: wall time counts it.
+        b->Unit(benchmark::kMillisecond)->UseRealTime();
+        if (c.big)
+            b->Iterations(c.name == std::string("random1MiB_nobrackets") ? 1 : 3);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!valuesAgree())
+        return 1;
+    // --slow (ours, not Google Benchmark's) adds the minutes-long 1 MiB case.
+    bool slow = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--slow")
+            slow = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    registerAll(slow);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
