@@ -53,6 +53,15 @@ Recognizer::Recognizer(std::string text, const VariableTable& variables,
         d += text_[i] == '(' ? 1 : text_[i] == ')' ? -1 : 0;
     }
     depth_[n] = d;
+    nextLower_.assign(std::size_t(n) + 1, n + 1);
+    std::vector<std::int32_t> open;   // positions whose next lower depth is not yet seen
+    for (std::int32_t q = 0; q <= n; ++q) {
+        while (!open.empty() && depth_[std::size_t(q)] < depth_[std::size_t(open.back())]) {
+            nextLower_[std::size_t(open.back())] = q;
+            open.pop_back();
+        }
+        open.push_back(q);
+    }
     if (n >= kTableThreshold) {
         buildOccurrenceTables();
         buildShapeTables();
@@ -162,7 +171,7 @@ bool Recognizer::StripBrackets(Range r, Range* inside) {
 }
 
 bool Recognizer::IsValidTerm(Range r, Range* out) {
-    if (r.empty() || shape_.rejectsNesting(r.begin, r.end))
+    if (r.empty() || illNested(r))
         return false;
     if (IsNumber(r) || IsVariable(r)) {
         *out = r;
@@ -201,7 +210,7 @@ bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredT
     if (detail || stored)
         return runRecognizer(id, r, detail, stored);
     // Cheap refusals stay out of the cache.
-    if (r.empty() || shape_.rejectsNesting(r.begin, r.end))
+    if (r.empty() || illNested(r))
         return false;
     switch (id) {
     case kRecNegation:

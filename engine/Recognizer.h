@@ -104,6 +104,12 @@ private:
     std::int32_t findWord(std::string_view word, std::int32_t from, std::int32_t to) const;
     std::int32_t firstOpenBracket(Range r) const { return find('(', r.begin, r.end); }
     void checkStack() const;
+    // Every form closes each bracket it opens and never closes one it did not
+    // open; a range that does either is no form at all.
+    bool illNested(Range r) const {
+        return depth_[std::size_t(r.end)] != depth_[std::size_t(r.begin)] ||
+               nextLower_[std::size_t(r.begin)] <= r.end;
+    }
     void buildShapeTables();
     void buildOccurrenceTables();
 
@@ -122,6 +128,7 @@ private:
     std::array<std::int8_t, 256> slotOf_{};
     std::vector<std::int32_t> nextAt_;   // table k at offset k * (size + 1)
     std::vector<std::int32_t> depth_;   // bracket sum before each position
+    std::vector<std::int32_t> nextLower_;   // first later position of a lower depth
     ShapeFilter shape_;   // enabled for long texts that no check can make raise
 
     RangeMemo memo_;

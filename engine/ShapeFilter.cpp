@@ -17,17 +17,6 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
     : enabled_(true), add_(addBit), subtract_(subtractBit), multiply_(multiplyBit),
       quotients_(quotientBits), size_(std::int32_t(text.size())) {
     const std::int32_t n = size_;
-    depth_ = depth;
-
-    nextLower_.assign(std::size_t(n) + 1, n + 1);
-    std::vector<std::int32_t> open;   // positions whose next lower depth is not yet seen
-    for (std::int32_t q = 0; q <= n; ++q) {
-        while (!open.empty() && depth[std::size_t(q)] < depth[std::size_t(open.back())]) {
-            nextLower_[std::size_t(open.back())] = q;
-            open.pop_back();
-        }
-        open.push_back(q);
-    }
     auto tokenAt = [&](std::int32_t i) -> int {
         const char c = text[std::size_t(i)];
         const char before = i > 0 ? text[std::size_t(i) - 1] : '\0';

@@ -23,13 +23,6 @@ public:
 
     bool enabled() const { return enabled_; }
 
-    // True when [begin, end) can be no form at all: every form closes each bracket
-    // it opens and never closes one it did not open.
-    bool rejectsNesting(std::int32_t begin, std::int32_t end) const {
-        return enabled_ && (depth_[std::size_t(end)] != depth_[std::size_t(begin)] ||
-                nextLower_[std::size_t(begin)] <= end);
-    }
-
     // True when a range [begin, end) cannot be any of the forms in `allowed`
     // (nor a variable, number or bracketed term).
     bool rejects(RecognizerSet allowed, std::int32_t begin, std::int32_t end) const;
@@ -46,8 +39,6 @@ private:
     bool enabled_ = false;
     RecognizerSet add_ = 0, subtract_ = 0, multiply_ = 0, quotients_ = 0;
     std::int32_t size_ = 0;
-    std::vector<std::int32_t> depth_;
-    std::vector<std::int32_t> nextLower_;   // first later position of a lower depth
     // For each token: the nearest loose occurrence after / before each position
     // at that position's bracket depth (size_ when none after, -1 when none before).
     std::array<std::vector<std::int32_t>, kTokenCount> next_;
