@@ -157,8 +157,4 @@ bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::str
     }
 }
 
-void CheckNumberRange(std::string_view text, bool pascalNumberformat, std::string_view separator) {
-    NumberValue(text, pascalNumberformat, separator);
-}
-
 } // namespace numberliteral

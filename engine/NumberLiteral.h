@@ -28,7 +28,4 @@ ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::strin
 bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::string_view separator,
                         ValueCell* value);
 
-// Raises EOverflow when the literal lies beyond the extended range.
-void CheckNumberRange(std::string_view text, bool pascalNumberformat, std::string_view separator);
-
 } // namespace numberliteral

@@ -250,7 +250,6 @@ ValueCell NextRandom() {
     return static_cast<ValueCell>(seed) * 0x1p-32L;
 }
 void SetRandomSeed(std::uint32_t value) { seed = value; }
-std::uint32_t RandomSeed() { return seed; }
 
 ValueCell IntegerPower(ValueCell base, std::int32_t n) {
     if (n == 0)

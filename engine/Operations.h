@@ -25,7 +25,6 @@ const FunctionEntry* FunctionsTwoEnd();
 // The seed starts at 0 in every run of the program.
 ValueCell NextRandom();
 void SetRandomSeed(std::uint32_t seed);   // for tests that need a fresh sequence
-std::uint32_t RandomSeed();
 
 // The integer power a^n by squaring (n = 0 gives 1); faults as its multiplications.
 ValueCell IntegerPower(ValueCell a, std::int32_t n);

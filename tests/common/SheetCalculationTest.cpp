@@ -16,6 +16,8 @@ struct GatherCase {
     QString expression;
 };
 
+void PrintTo(const GatherCase& c, std::ostream* os) { *os << c.name; }
+
 class Gathers : public ::testing::TestWithParam<GatherCase> {};
 
 TEST_P(Gathers, TheExpressionText) {
@@ -66,6 +68,8 @@ struct FormatCase {
     const char* text;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " with " << c.decimals; }
+
 class Formats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Formats, FixedNotation) {
@@ -103,6 +107,8 @@ struct SheetCase {
     bool valid;
     const char* text;
 };
+
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 
 class Calculates : public ::testing::TestWithParam<SheetCase> {};
 

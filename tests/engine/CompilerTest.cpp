@@ -11,6 +11,8 @@ struct ValueCase {
     const char* ops;   // operation kinds in evaluation order
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.expression; }
+
 class CompilesTo : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(CompilesTo, ValueAndOperationOrder) {
@@ -61,6 +63,8 @@ struct ErrorCase {
     const char* errorClass;
     const char* message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.expression; }
 
 class FailsWith : public ::testing::TestWithParam<ErrorCase> {};
 

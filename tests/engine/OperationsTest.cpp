@@ -14,6 +14,8 @@ struct ResultCase {
     long double value;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.expression; }
+
 class Computes : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(Computes, Value) {
@@ -70,6 +72,8 @@ struct FaultCase {
     const char* expression;
     const char* fault;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.expression; }
 
 class RaisesFault : public ::testing::TestWithParam<FaultCase> {};
 
