@@ -12,14 +12,15 @@ namespace {
 // of its own (recursion goes about as deep as the text is long).
 constexpr std::size_t kCallerStackBudget = 256 * 1024;
 constexpr std::size_t kDeepStackBase = 64u << 20;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kDeepStackPerChar = 16 * 1024;
-#elif defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)   // GCC
+#define QH_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)        // clang
 #if __has_feature(address_sanitizer)
-constexpr std::size_t kDeepStackPerChar = 16 * 1024;
-#else
-constexpr std::size_t kDeepStackPerChar = 4 * 1024;
+#define QH_ADDRESS_SANITIZER 1
 #endif
+#endif
+#if defined(QH_ADDRESS_SANITIZER)
+constexpr std::size_t kDeepStackPerChar = 16 * 1024;   // sanitizer frames are larger
 #else
 constexpr std::size_t kDeepStackPerChar = 4 * 1024;
 #endif

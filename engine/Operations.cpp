@@ -29,6 +29,24 @@ void result(OperationRecord& op, ValueCell value) { *op.ResultCell = value; }
 ValueCell sine(ValueCell x) { return std::fabs(x) >= 0x1p63L ? 0 : sinl(x); }
 ValueCell cosine(ValueCell x) { return std::fabs(x) >= 0x1p63L ? 0 : cosl(x); }
 
+// The integer power a^n by squaring (n = 0 gives 1); faults as its multiplications.
+ValueCell IntegerPower(ValueCell base, std::int32_t n) {
+    if (n == 0)
+        return 1;
+    long long m = n < 0 ? -static_cast<long long>(n) : n;
+    ValueCell r = 1;
+    ValueCell p = base;
+    for (;;) {
+        if (m & 1)
+            r = mul(p, r);
+        if (m < 2)
+            break;
+        m /= 2;
+        p = mul(p, p);
+    }
+    return n < 0 ? div(1, r) : r;
+}
+
 std::int32_t low32(long long n) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long long>(n)));
 }
@@ -250,22 +268,5 @@ ValueCell NextRandom() {
     return static_cast<ValueCell>(seed) * 0x1p-32L;
 }
 void SetRandomSeed(std::uint32_t value) { seed = value; }
-
-ValueCell IntegerPower(ValueCell base, std::int32_t n) {
-    if (n == 0)
-        return 1;
-    long long m = n < 0 ? -static_cast<long long>(n) : n;
-    ValueCell r = 1;
-    ValueCell p = base;
-    for (;;) {
-        if (m & 1)
-            r = mul(p, r);
-        if (m < 2)
-            break;
-        m /= 2;
-        p = mul(p, p);
-    }
-    return n < 0 ? div(1, r) : r;
-}
 
 } // namespace operations

@@ -26,7 +26,4 @@ const FunctionEntry* FunctionsTwoEnd();
 ValueCell NextRandom();
 void SetRandomSeed(std::uint32_t seed);   // for tests that need a fresh sequence
 
-// The integer power a^n by squaring (n = 0 gives 1); faults as its multiplications.
-ValueCell IntegerPower(ValueCell a, std::int32_t n);
-
 } // namespace operations

@@ -301,10 +301,7 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail,
     if (p == r.end || (!rule.word && p == r.begin))
         return false;
     if (!stored) {
-        // Every occurrence before this one has a right part of the wrong shape;
-        // an unbalanced range cannot be split into two balanced parts at all.
-        if (!BracketsBalanced(r))
-            return false;
+        // Every occurrence before this one has a right part of the wrong shape.
         if (rule.id != kRecPower) {
             const std::int32_t useful =
                 shape_.firstUsefulSplit(rule.right, r.begin, r.end, tokenLength);

@@ -34,10 +34,9 @@ enum RecognizerId : std::uint8_t {
     kRecFunctionOne,
     kRecFunctionTwo,
     kRecValidTerm,
-    kRecognizerCount
 };
 
-using RecognizerSet = std::uint16_t;   // bit per RecognizerId
+// RecognizerSet (ShapeFilter.h) holds one bit per RecognizerId.
 constexpr RecognizerSet bit(RecognizerId id) { return RecognizerSet(1u << id); }
 
 // What an accepting recogniser found.
@@ -67,7 +66,6 @@ public:
     Recognizer(std::string text, const VariableTable& variables, const FunctionTable& functionsOne,
                const FunctionTable& functionsTwo, bool pascalNumberformat);
 
-    const std::string& text() const { return text_; }
     std::string_view view(Range r) const { return std::string_view(text_).substr(r.begin, r.size()); }
 
     // Limits the stack this recognition may use below the current frame.
@@ -129,7 +127,7 @@ private:
     std::vector<std::int32_t> nextAt_;   // table k at offset k * (size + 1)
     std::vector<std::int32_t> depth_;   // bracket sum before each position
     std::vector<std::int32_t> nextLower_;   // first later position of a lower depth
-    ShapeFilter shape_;   // enabled for long texts that no check can make raise
+    ShapeFilter shape_;   // enabled for long texts
 
     RangeMemo memo_;
     std::uintptr_t stackBase_ = 0;
