@@ -29,8 +29,8 @@ constexpr LD kStep = 1e-9L;
 // Our engine upper-cases the text and knows SIN COS SQRT MAX MIN ABS EXP LN, so
 // one lower-case text serves both parsers (muParser's variables are x and y).
 
-constexpr int kSumNumbers = 20;   // 20 numbers and 20 variables: 40 terms
-constexpr LD kSumNumber[kSumNumbers] = {1390, 1090, 2270, 815, 3140, 990,  4410, 1250, 760, 5120,
+constexpr int kSumNumbers = 20; // 20 numbers and 20 variables: 40 terms
+constexpr LD kSumNumber[kSumNumbers] = {1390, 1090, 2270, 815, 3140, 990,  4410, 1250, 760,  5120,
                                         1880, 640,  2930, 470, 3360, 1710, 2580, 905,  4075, 1325};
 
 std::string sum40Text() {
@@ -90,7 +90,7 @@ struct Native {
 struct Expression {
     const char* name;
     std::string text;
-    LD (*native)(LD, LD);   // for the value check only; the timed loops inline it
+    LD (*native)(LD, LD); // for the value check only; the timed loops inline it
 };
 
 const std::vector<Expression>& expressions() {
@@ -207,7 +207,7 @@ std::string randomPrintable(std::size_t size, bool withBrackets) {
     std::string s(size, '!');
     for (char& c : s) {
         do
-            c = static_cast<char>('!' + rng() % ('~' - '!' + 1));   // 0x21..0x7E: no blanks
+            c = static_cast<char>('!' + rng() % ('~' - '!' + 1)); // 0x21..0x7E: no blanks
         while (!withBrackets && (c == '(' || c == ')'));
     }
     return s;
@@ -266,14 +266,15 @@ void registerAll(bool withSlowCases) {
     for (const Expression& e : expressions()) {
         const std::string n = e.name;
         const std::string& t = e.text;
-        RegisterBenchmark(("compile/ours/" + n).c_str(), [t](benchmark::State& s) { OursCompile(s, t); })
-            ->UseRealTime();
-        RegisterBenchmark(("compile/muparser/" + n).c_str(),
-                          [t](benchmark::State& s) { MuCompile(s, t, true); })
-            ->UseRealTime();
-        RegisterBenchmark(("compile/muparser_noopt/" + n).c_str(),
-                          [t](benchmark::State& s) { MuCompile(s, t, false); })
-            ->UseRealTime();
+        RegisterBenchmark(("compile/ours/" + n).c_str(), [t](benchmark::State& s) {
+            OursCompile(s, t);
+        })->UseRealTime();
+        RegisterBenchmark(("compile/muparser/" + n).c_str(), [t](benchmark::State& s) {
+            MuCompile(s, t, true);
+        })->UseRealTime();
+        RegisterBenchmark(("compile/muparser_noopt/" + n).c_str(), [t](benchmark::State& s) {
+            MuCompile(s, t, false);
+        })->UseRealTime();
     }
     for (const Expression& e : expressions()) {
         const std::string n = e.name;
@@ -319,8 +320,9 @@ void registerAll(bool withSlowCases) {
     if (withSlowCases)
         cases.push_back({"random1MiB_nobrackets", randomPrintable(kMiB, false), true});
     for (const Case& c : cases) {
-        auto* b = RegisterBenchmark(("pathological/" + std::string(c.name)).c_str(),
-                                    [t = c.text](benchmark::State& s) { PathologicalCompile(s, t); });
+        auto* b =
+            RegisterBenchmark(("pathological/" + std::string(c.name)).c_str(),
+                              [t = c.text](benchmark::State& s) { PathologicalCompile(s, t); });
         // Deep inputs compile on a thread of the engine's own: wall time counts it.
         b->Unit(benchmark::kMillisecond)->UseRealTime();
         if (c.big)

@@ -2,6 +2,7 @@
 
 #include "qhCombinatorics.h"
 #include "qhLongIntCalc.h"
+#include "qhLongIntCalcInput.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kDone = 0;
 constexpr int kUsageError = 2;
-constexpr int kLargestCount = 99; // the windows' spin boxes run from 0 to 99
 
 constexpr std::string_view kUsage = "usage: --long add|sub|mul|div A B [--digits P]\n"
                                     "       --perm N M\n"
@@ -22,14 +22,15 @@ using BinaryRoutine = std::string (*)(std::string_view, std::string_view);
 
 struct LongOperation {
     std::string_view keyword;
-    BinaryRoutine routine; // nullptr: the division, which takes a digit budget
+    BinaryRoutine routine;
+    bool takesDigits; // --digits replaces the window's digit budget
 };
 
 constexpr LongOperation kLongOperations[] = {
-    {"add", qhLongIntCalc::LongAdd},
-    {"sub", qhLongIntCalc::LongSub},
-    {"mul", qhLongIntCalc::LongMul},
-    {"div", nullptr},
+    {"add", qhLongIntCalc::LongAdd, false},
+    {"sub", qhLongIntCalc::LongSub, false},
+    {"mul", qhLongIntCalc::LongMul, false},
+    {"div", qhLongIntCalc::LongDivToOperandLength, true},
 };
 
 struct CountCommand {
@@ -45,29 +46,6 @@ constexpr CountCommand kCountCommands[] = {
 int usageError(std::ostream& err, std::string_view problem) {
     err << problem << '\n' << kUsage;
     return kUsageError;
-}
-
-// The windows hold text as UTF-16 and count its length in code units; the
-// routines see one byte per code unit, a non-ASCII one reading as the digit 0.
-std::string toOperandText(std::string_view utf8) {
-    std::string operand;
-    operand.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            operand += utf8[i++];
-            continue;
-        }
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        std::size_t end = i + 1;
-        while (end < std::min(i + length, utf8.size()) &&
-               (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
-            ++end;
-        const bool complete = end - i == length;
-        operand.append(complete && length == 4 ? 2 : 1, '?'); // a surrogate pair is two units
-        i = complete ? end : i + 1;
-    }
-    return operand;
 }
 
 template <typename Int> std::optional<Int> parseWhole(std::string_view text) {
@@ -87,17 +65,15 @@ int runLong(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                      [&](const LongOperation& op) { return op.keyword == args[1]; });
     if (operation == std::end(kLongOperations))
         return usageError(err, "unknown operation: " + args[1]);
-    const std::string a = toOperandText(args[2]);
-    const std::string b = toOperandText(args[3]);
-    if (operation->routine != nullptr) {
-        if (withDigits)
-            return usageError(err, "--digits applies to div only");
+    if (withDigits && !operation->takesDigits)
+        return usageError(err, "--digits applies to div only");
+    const std::string a = qhLongIntCalc::OperandFromUtf8(args[2]);
+    const std::string b = qhLongIntCalc::OperandFromUtf8(args[3]);
+    if (!withDigits) {
         out << operation->routine(a, b) << '\n';
         return kDone;
     }
-    auto budget = std::optional<std::int64_t>(std::max(a.size(), b.size()));
-    if (withDigits)
-        budget = parseWhole<std::int64_t>(args[5]);
+    const auto budget = parseWhole<std::int64_t>(args[5]);
     if (!budget || *budget < 1)
         return usageError(err, "--digits takes a whole number of at least 1");
     out << qhLongIntCalc::LongDiv(a, b, *budget) << '\n';
@@ -110,11 +86,15 @@ int runCount(const CountCommand& command, const std::vector<std::string>& args, 
         return usageError(err, std::string(command.option) + " takes N and M");
     const auto n = parseWhole<int>(args[1]);
     const auto m = parseWhole<int>(args[2]);
-    const auto inRange = [](std::optional<int> v) { return v && *v >= 0 && *v <= kLargestCount; };
+    const auto inRange = [](std::optional<int> v) {
+        return v && qhLongIntCalc::IsCountInRange(*v);
+    };
     if (!inRange(n) || !inRange(m))
-        return usageError(err, "N and M are whole numbers from 0 to 99");
-    if (*m > *n)
-        err << "M只能小于或者等于N。\n";
+        return usageError(err, "N and M are whole numbers from " +
+                                   std::to_string(qhLongIntCalc::kSmallestCount) + " to " +
+                                   std::to_string(qhLongIntCalc::kLargestCount));
+    if (qhLongIntCalc::TakesMoreThanAvailable(*n, *m))
+        err << qhLongIntCalc::Messages::kTakenAtMostAvailable << '\n';
     out << command.routine(*n, *m) << '\n';
     return kDone;
 }

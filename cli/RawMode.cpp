@@ -10,9 +10,12 @@ namespace {
 
 const char* faultName(FaultKind kind) {
     switch (kind) {
-    case FaultKind::InvalidOp: return "InvalidOp";
-    case FaultKind::ZeroDivide: return "ZeroDivide";
-    case FaultKind::Overflow: return "Overflow";
+    case FaultKind::InvalidOp:
+        return "InvalidOp";
+    case FaultKind::ZeroDivide:
+        return "ZeroDivide";
+    case FaultKind::Overflow:
+        return "Overflow";
     }
     return "InvalidOp";
 }
@@ -20,8 +23,8 @@ const char* faultName(FaultKind kind) {
 // %.21Lg, independent of the process locale.
 std::string formatValue(ValueCell value) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::general, 21).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 21).ptr;
     return std::string(buffer, end);
 }
 

@@ -9,7 +9,8 @@ int runSheets(const std::vector<std::string>& sheets, int decimals, std::ostream
     TMDParser parser;
     int status = 0;
     for (const std::string& sheet : sheets) {
-        const QStringList lines = SplitIntoLines(QString::fromUtf8(sheet.data(), qsizetype(sheet.size())));
+        const QStringList lines =
+            SplitIntoLines(QString::fromUtf8(sheet.data(), qsizetype(sheet.size())));
         const SheetResult result = CalculateSheet(parser, lines, decimals);
         out << result.text.toStdString() << '\n';
         if (!result.valid) {

@@ -17,12 +17,11 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: qhcalc-cli [--decimals N] [FILE...]\n"
-    "       qhcalc-cli [--decimals N] -e TEXT\n"
-    "       qhcalc-cli --raw [--ops]\n"
-    "       qhcalc-cli --long add|sub|mul|div A B [--digits P]\n"
-    "       qhcalc-cli --perm N M | --comb N M\n";
+constexpr const char* kUsage = "usage: qhcalc-cli [--decimals N] [FILE...]\n"
+                               "       qhcalc-cli [--decimals N] -e TEXT\n"
+                               "       qhcalc-cli --raw [--ops]\n"
+                               "       qhcalc-cli --long add|sub|mul|div A B [--digits P]\n"
+                               "       qhcalc-cli --perm N M | --comb N M\n";
 
 int usage() {
     std::cerr << kUsage;

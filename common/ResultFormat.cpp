@@ -20,7 +20,7 @@ Digits significantDigits(double value) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                    std::chars_format::scientific, kSignificantDigits - 1)
                          .ptr;
-    const std::string text(buffer, end);   // d.ddddddddddddddddde±XX
+    const std::string text(buffer, end); // d.ddddddddddddddddde±XX
     Digits d;
     const std::size_t e = text.find('e');
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);
@@ -65,7 +65,7 @@ QString FormatFixed(double value, int decimals) {
         return exponentForm(negative, d);
 
     // scaled = the value times 10^decimals, rounded half away from zero.
-    const int keep = d.exponent + 1 + decimals;   // digits before the rounding position
+    const int keep = d.exponent + 1 + decimals; // digits before the rounding position
     std::string scaled;
     if (keep >= kSignificantDigits) {
         scaled = d.digits + std::string(std::size_t(keep - kSignificantDigits), '0');

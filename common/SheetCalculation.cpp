@@ -9,7 +9,9 @@ const QString kPiText = QStringLiteral("3.14159265358979324");
 const QString kLeText = QStringLiteral("2.71828182845904523");
 const QString kPercentText = QStringLiteral("/100");
 
-bool isControlOrBlank(QChar c) { return c.unicode() <= 32; }
+bool isControlOrBlank(QChar c) {
+    return c.unicode() <= 32;
+}
 
 QString trimControls(const QString& text) {
     qsizetype first = 0, last = text.size();
@@ -20,7 +22,9 @@ QString trimControls(const QString& text) {
     return text.mid(first, last - first);
 }
 
-char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+char16_t asciiUpper(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
 
 // Replaces every occurrence of the ASCII word `word` (upper case), in any mix
 // of ASCII letter case, scanning left to right without re-reading replacements.
@@ -111,7 +115,9 @@ double EvaluateExpression(TMDParser& parser, const QString& text) {
     }
 }
 
-QString FormatResult(double value, int decimals) { return FormatFixed(value, decimals); }
+QString FormatResult(double value, int decimals) {
+    return FormatFixed(value, decimals);
+}
 
 SheetResult CalculateSheet(TMDParser& parser, const QStringList& lines, int decimals) {
     const QString expression = GatherSheetExpression(lines);

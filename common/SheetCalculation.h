@@ -8,8 +8,6 @@
 
 class TMDParser;
 
-// Application title used as the caption of the programs' message boxes.
-inline const QString kAppTitle = QStringLiteral("青禾计算器");
 // The warning of an invalid sheet.
 inline const QString kInvalidExpressionMessage = QStringLiteral("表达式无效,无法计算结果!");
 

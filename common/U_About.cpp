@@ -1,5 +1,7 @@
 #include "U_About.h"
 
+#include "WindowParts.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,15 +21,6 @@ QLabel* makeLine(QWidget* parent, const QString& text) {
 
 } // namespace
 
-void CenterOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(0, 0), window.size());
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
-
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -40,8 +33,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     icon->setObjectName(QStringLiteral("imgIcon"));
     icon->setPixmap(QIcon(QStringLiteral(":/common/icons/app.png")).pixmap(48, 48));
 
-    auto* title =
-        new QLabel(MakerInfo::kProductName + QLatin1Char(' ') + MakerInfo::kVersion, this);
+    auto* title = new QLabel(AppCaption(), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = title->font();
     titleFont.setBold(true);

@@ -1,8 +1,9 @@
 #include "U_Donate.h"
 
+#include "AppInfo.h"
 #include "ClickLabel.h"
-#include "U_About.h"
 #include "UiServices.h"
+#include "WindowParts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

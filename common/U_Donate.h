@@ -11,10 +11,11 @@ class TfrmDonate : public QDialog {
   public:
     explicit TfrmDonate(QWidget* parent = nullptr);
 
+  private:
+    void btnDonateClick();
+    void lblDonateUrlClick();
+
     QPushButton* btnDonate = nullptr;
     TClickLabel* lblDonateUrl = nullptr;
     QPushButton* btnClose = nullptr;
-
-    void btnDonateClick();
-    void lblDonateUrlClick();
 };

@@ -28,9 +28,15 @@ inline ValueCell checked(ValueCell result, ValueCell a, ValueCell b) {
     return result;
 }
 
-inline ValueCell add(ValueCell a, ValueCell b) { return checked(a + b, a, b); }
-inline ValueCell sub(ValueCell a, ValueCell b) { return checked(a - b, a, b); }
-inline ValueCell mul(ValueCell a, ValueCell b) { return checked(a * b, a, b); }
+inline ValueCell add(ValueCell a, ValueCell b) {
+    return checked(a + b, a, b);
+}
+inline ValueCell sub(ValueCell a, ValueCell b) {
+    return checked(a - b, a, b);
+}
+inline ValueCell mul(ValueCell a, ValueCell b) {
+    return checked(a * b, a, b);
+}
 
 inline ValueCell div(ValueCell a, ValueCell b) {
     if (b == 0) {
@@ -43,7 +49,9 @@ inline ValueCell div(ValueCell a, ValueCell b) {
 }
 
 // A library function's result for argument x.
-inline ValueCell fn(ValueCell result, ValueCell x) { return checked(result, x, x); }
+inline ValueCell fn(ValueCell result, ValueCell x) {
+    return checked(result, x, x);
+}
 
 // Truncation to a signed 64-bit integer; invalid past its range.
 inline long long trunc64(ValueCell x) {

@@ -6,26 +6,26 @@
 #include <string>
 
 class EngineError : public std::runtime_error {
-public:
+  public:
     explicit EngineError(const std::string& message)
         : std::runtime_error(message), message_(message) {}
     virtual const char* className() const noexcept = 0;
     // The whole message, including any NUL bytes of the expression it quotes.
     const std::string& message() const noexcept { return message_; }
 
-private:
+  private:
     std::string message_;
 };
 
-#define QH_ENGINE_ERROR(Name, Base)                                                               \
+#define QH_ENGINE_ERROR(Name, Base)                                                                \
     class Name : public Base {                                                                     \
-    public:                                                                                        \
+      public:                                                                                      \
         using Base::Base;                                                                          \
         const char* className() const noexcept override { return #Name; }                          \
     };
 
 class EMathParserError : public EngineError {
-public:
+  public:
     using EngineError::EngineError;
 };
 QH_ENGINE_ERROR(EExpressionHasBlanks, EMathParserError)
@@ -33,19 +33,18 @@ QH_ENGINE_ERROR(EMissMatchingBracket, EMathParserError)
 QH_ENGINE_ERROR(ESyntaxError, EMathParserError)
 QH_ENGINE_ERROR(ETooManyNestings, EMathParserError)
 QH_ENGINE_ERROR(EExpressionTooComplex, EMathParserError)
-QH_ENGINE_ERROR(EParserInternalError, EMathParserError)
 
 enum class FaultKind { InvalidOp, ZeroDivide, Overflow };
 
 class EMathError : public EngineError {
-public:
+  public:
     using EngineError::EngineError;
     virtual FaultKind kind() const noexcept = 0;
 };
 
-#define QH_FAULT(Name, Kind, Message)                                                             \
+#define QH_FAULT(Name, Kind, Message)                                                              \
     class Name : public EMathError {                                                               \
-    public:                                                                                        \
+      public:                                                                                      \
         Name() : EMathError(Message) {}                                                            \
         const char* className() const noexcept override { return #Name; }                          \
         FaultKind kind() const noexcept override { return FaultKind::Kind; }                       \
@@ -65,5 +64,4 @@ inline constexpr const char* kMissingBrackets = "Missing brackets in expression"
 inline constexpr const char* kSyntaxPrefix = "Error parsing expression:\r";
 inline constexpr const char* kTooManyNestings = "Expression contains too many nestings";
 inline constexpr const char* kTooComplex = "Expression is too complex";
-inline constexpr const char* kInternal = "TParser internal error";
 } // namespace engine_messages

@@ -12,15 +12,15 @@ namespace {
 // of its own (recursion goes about as deep as the text is long).
 constexpr std::size_t kCallerStackBudget = 256 * 1024;
 constexpr std::size_t kDeepStackBase = 64u << 20;
-#if defined(__SANITIZE_ADDRESS__)   // GCC
+#if defined(__SANITIZE_ADDRESS__) // GCC
 #define QH_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)        // clang
+#elif defined(__has_feature) // clang
 #if __has_feature(address_sanitizer)
 #define QH_ADDRESS_SANITIZER 1
 #endif
 #endif
 #if defined(QH_ADDRESS_SANITIZER)
-constexpr std::size_t kDeepStackPerChar = 16 * 1024;   // sanitizer frames are larger
+constexpr std::size_t kDeepStackPerChar = 16 * 1024; // sanitizer frames are larger
 #else
 constexpr std::size_t kDeepStackPerChar = 4 * 1024;
 #endif
@@ -54,16 +54,16 @@ struct PendingTerm {
     int level;
     int position;
     int side;
-    bool secondOperandOf = false;   // placeholder: create the second operand now
+    bool secondOperandOf = false; // placeholder: create the second operand now
 };
 
 class ListBuilder {
-public:
+  public:
     explicit ListBuilder(Recognizer& recognizer) : rec_(recognizer) {}
 
     OperationList build(Range root) {
         levels_.resize(1);
-        levels_[0].push_back(OperationRecord{});   // the placeholder, slot (0, 1)
+        levels_[0].push_back(OperationRecord{}); // the placeholder, slot (0, 1)
         counters_.assign(1, 1);
         std::vector<PendingTerm> stack{{root, 0, 1, 1}};
         while (!stack.empty()) {
@@ -79,7 +79,7 @@ public:
         return link();
     }
 
-private:
+  private:
     // Classification: the first recogniser that accepts the term decides.
     TermDetail classify(Range r, ValueCell** cell) {
         TermDetail d;

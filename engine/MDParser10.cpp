@@ -39,7 +39,9 @@ ValueCell TMDCustomParser::GetValue() {
     return value;
 }
 
-void TMDCustomParser::FreeOperationList() { operations_ = OperationList(); }
+void TMDCustomParser::FreeOperationList() {
+    operations_ = OperationList();
+}
 
 void TMDCustomParser::ClearVariables() {
     // Only the eight built-in variables exist; their cells are part of the object.
@@ -76,10 +78,18 @@ inline void runOperation(OperationRecord& op, const ValueCell*& lastCell, ValueC
     auto read = [&](const ValueCell* cell) { return cell == lastCell ? last : *cell; };
     ValueCell r;
     switch (op.Kind) {
-    case kNegate: r = -read(op.Operand1); break;
-    case kAdd: r = arith::add(read(op.Operand1), read(op.Operand2)); break;
-    case kSubtract: r = arith::sub(read(op.Operand1), read(op.Operand2)); break;
-    case kMultiply: r = arith::mul(read(op.Operand1), read(op.Operand2)); break;
+    case kNegate:
+        r = -read(op.Operand1);
+        break;
+    case kAdd:
+        r = arith::add(read(op.Operand1), read(op.Operand2));
+        break;
+    case kSubtract:
+        r = arith::sub(read(op.Operand1), read(op.Operand2));
+        break;
+    case kMultiply:
+        r = arith::mul(read(op.Operand1), read(op.Operand2));
+        break;
     case kDivide: {
         const ValueCell b = read(op.Operand2);
         if (b == 0) {

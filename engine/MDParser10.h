@@ -16,7 +16,7 @@ using TMDParserExceptionEvent =
     std::function<void(TMDCustomParser& Sender, const std::exception& E)>;
 
 class TMDCustomParser {
-public:
+  public:
     TMDCustomParser();
     virtual ~TMDCustomParser();
     TMDCustomParser(const TMDCustomParser&) = delete;
@@ -37,15 +37,15 @@ public:
     // Kinds of the compiled operations in evaluation order; empty without a list.
     std::vector<std::uint8_t> OperationKinds() const;
 
-protected:
+  protected:
     // The built-in variables: A, B, C, D, E, X, Y, T.
-    ValueCell cellA_ = 0, cellB_ = 0, cellC_ = 0, cellD_ = 0, cellE_ = 0, cellX_ = 0,
-              cellY_ = 0, cellT_ = 0;
+    ValueCell cellA_ = 0, cellB_ = 0, cellC_ = 0, cellD_ = 0, cellE_ = 0, cellX_ = 0, cellY_ = 0,
+              cellT_ = 0;
     VariableTable Variables{DuplicateNames::Ignore};
     FunctionTable FunctionsOne{DuplicateNames::Error};
     FunctionTable FunctionsTwo{DuplicateNames::Error};
 
-private:
+  private:
     void ParseExpression(std::string_view text);
     ValueCell GetValue();
     void FreeOperationList();
@@ -59,7 +59,7 @@ private:
 };
 
 class TMDParser : public TMDCustomParser {
-public:
+  public:
     TMDParser();
 
     ValueCell A() const { return cellA_; }

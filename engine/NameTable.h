@@ -9,7 +9,9 @@
 #include <vector>
 
 namespace detail {
-inline char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+inline char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 
 inline int compareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
@@ -26,7 +28,7 @@ inline int compareNoCase(std::string_view a, std::string_view b) {
 enum class DuplicateNames { Ignore, Error };
 
 template <class T> class NameTable {
-public:
+  public:
     explicit NameTable(DuplicateNames duplicates) : duplicates_(duplicates) {}
 
     void add(std::string name, T object) {
@@ -50,7 +52,7 @@ public:
     const std::vector<std::pair<std::string, T>>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
 
-private:
+  private:
     typename std::vector<std::pair<std::string, T>>::iterator lowerBound(std::string_view name) {
         return std::lower_bound(entries_.begin(), entries_.end(), name,
                                 [](const auto& entry, std::string_view key) {

@@ -1,7 +1,6 @@
 #include "NumberLiteral.h"
 #include "EngineErrors.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +12,9 @@ namespace numberliteral {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 struct Scan {
     bool ok = false;
@@ -35,7 +36,7 @@ Scan scanLiteral(std::string_view s, bool fixedSyntax, std::string_view sep) {
         r.negative = s[i] == '-';
         ++i;
         if (i == n)
-            return r;   // a sign alone
+            return r; // a sign alone
     }
     size_t start = i;
     while (i < n && isDigit(s[i]))
@@ -49,7 +50,7 @@ Scan scanLiteral(std::string_view s, bool fixedSyntax, std::string_view sep) {
         r.fracDigits = s.substr(start, i - start);
     }
     if (!fixedSyntax && r.intDigits.empty() && r.fracDigits.empty())
-        return r;   // the locale conversion wants a digit
+        return r; // the locale conversion wants a digit
     if (i < n && (s[i] == 'E' || s[i] == 'e')) {
         ++i;
         if (i < n && (s[i] == '+' || s[i] == '-')) {
@@ -119,7 +120,7 @@ ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::strin
     for (char c : s.expDigits) {
         exponent = exponent * 10 + (c - '0');
         if (exponent > 100000000)
-            break;   // far outside the range either way
+            break; // far outside the range either way
     }
     if (s.expNegative)
         exponent = -exponent;
@@ -139,7 +140,6 @@ ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::strin
         value = exponent >= 0 ? m * pow10[exponent] : m / pow10[-exponent];
     } else {
         const std::string normal = digits + "E" + std::to_string(exponent);
-        errno = 0;
         value = strtold_l(normal.c_str(), nullptr, cLocale());
         if (std::isinf(value))
             throw EOverflow();

@@ -9,7 +9,7 @@
 #include <vector>
 
 class OperationList {
-public:
+  public:
     OperationList() = default;
     OperationList(const OperationList&) = delete;
     OperationList& operator=(const OperationList&) = delete;
@@ -27,7 +27,7 @@ public:
     }
     std::vector<OperationRecord>& mutableOperations() { return operations_; }
 
-private:
+  private:
     std::vector<OperationRecord> operations_;
     std::deque<ValueCell> cells_;
 };

@@ -35,7 +35,7 @@ inline bool isUnaryKind(std::uint8_t kind) {
 
 struct OperationRecord {
     ValueCell* Operand1 = nullptr;
-    ValueCell* Operand2 = nullptr;   // null for unary operations
+    ValueCell* Operand2 = nullptr; // null for unary operations
     ValueCell* ResultCell = nullptr;
     OperationRecord* Next = nullptr; // null for the last operation
     OperationRoutine Routine = nullptr;

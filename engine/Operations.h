@@ -24,6 +24,6 @@ const FunctionEntry* FunctionsTwoEnd();
 // The random generator: seed := seed * 134775813 + 1 (mod 2^32), draw = seed / 2^32.
 // The seed starts at 0 in every run of the program.
 ValueCell NextRandom();
-void SetRandomSeed(std::uint32_t seed);   // for tests that need a fresh sequence
+void SetRandomSeed(std::uint32_t seed); // for tests that need a fresh sequence
 
 } // namespace operations

@@ -4,18 +4,19 @@
 #include <vector>
 
 class RangeMemo {
-public:
+  public:
     struct Entry {
-        std::uint64_t key = 0;   // 0: empty slot (ranges are stored as key + 1)
-        std::uint32_t states = 0;   // 2 bits per recogniser: 0 unknown, 1 no, 2 yes
-        std::int32_t outBegin = 0;  // IsValidTerm's output range
+        std::uint64_t key = 0;     // 0: empty slot (ranges are stored as key + 1)
+        std::uint32_t states = 0;  // 2 bits per recogniser: 0 unknown, 1 no, 2 yes
+        std::int32_t outBegin = 0; // IsValidTerm's output range
         std::int32_t outEnd = 0;
     };
 
     RangeMemo() : slots_(64) {}
 
     Entry& at(std::int32_t begin, std::int32_t end) {
-        const std::uint64_t key = ((std::uint64_t(std::uint32_t(begin)) << 32) | std::uint32_t(end)) + 1;
+        const std::uint64_t key =
+            ((std::uint64_t(std::uint32_t(begin)) << 32) | std::uint32_t(end)) + 1;
         if ((used_ + 1) * 2 > slots_.size())
             grow();
         return slotFor(key);
@@ -26,7 +27,7 @@ public:
         e.states = (e.states & ~(3u << (2 * id))) | ((yes ? 2u : 1u) << (2 * id));
     }
 
-private:
+  private:
     // The finaliser of splitmix64: every key bit reaches every slot bit.
     static std::uint64_t mix(std::uint64_t x) {
         x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -18,7 +18,9 @@ constexpr std::uint8_t kindFromPowerExponent(std::int32_t n) {
     return n == 2 ? kSquare : n == 3 ? kCube : n == 4 ? kFourthPower : kIntPower;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -27,11 +29,11 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 struct Recognizer::SplitterRule {
     RecognizerId id;
     std::string_view token;
-    bool word;   // DIV and MOD: skipped at the first character, not fatal there
+    bool word; // DIV and MOD: skipped at the first character, not fatal there
     std::uint8_t kind;
     RecognizerSet left;
     RecognizerSet right;
-    std::int8_t slot;   // its next-occurrence table
+    std::int8_t slot; // its next-occurrence table
 };
 
 static const Recognizer::SplitterRule* splitterRule(RecognizerId id);
@@ -54,7 +56,7 @@ Recognizer::Recognizer(std::string text, const VariableTable& variables,
     }
     depth_[n] = d;
     nextLower_.assign(std::size_t(n) + 1, n + 1);
-    std::vector<std::int32_t> open;   // positions whose next lower depth is not yet seen
+    std::vector<std::int32_t> open; // positions whose next lower depth is not yet seen
     for (std::int32_t q = 0; q <= n; ++q) {
         while (!open.empty() && depth_[std::size_t(q)] < depth_[std::size_t(open.back())]) {
             nextLower_[std::size_t(open.back())] = q;
@@ -83,8 +85,8 @@ void Recognizer::checkStack() const {
 }
 
 void Recognizer::buildShapeTables() {
-    shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
-                         kQuotients);
+    shape_ =
+        ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply), kQuotients);
 }
 
 bool Recognizer::rejectedByShape(RecognizerSet allowed, Range r) const {
@@ -117,7 +119,8 @@ std::int32_t Recognizer::find(char c, std::int32_t from, std::int32_t to) const 
     if (!nextAt_.empty()) {
         const std::int8_t slot = slotOf_[static_cast<unsigned char>(c)];
         if (slot >= 0) {
-            const std::int32_t p = nextAt_[std::size_t(slot) * (text_.size() + 1) + std::size_t(from)];
+            const std::int32_t p =
+                nextAt_[std::size_t(slot) * (text_.size() + 1) + std::size_t(from)];
             return p < to ? p : to;
         }
     }
@@ -129,7 +132,8 @@ std::int32_t Recognizer::findToken(const SplitterRule& rule, std::int32_t from,
                                    std::int32_t to) const {
     const std::int32_t len = std::int32_t(rule.token.size());
     if (!nextAt_.empty() && from < to) {
-        const std::int32_t p = nextAt_[std::size_t(rule.slot) * (text_.size() + 1) + std::size_t(from)];
+        const std::int32_t p =
+            nextAt_[std::size_t(rule.slot) * (text_.size() + 1) + std::size_t(from)];
         return p + len <= to ? p : to;
     }
     return rule.word ? findWord(rule.token, from, to) : find(rule.token[0], from, to);
@@ -158,11 +162,12 @@ ValueCell Recognizer::NumberValueOf(Range r) const {
 }
 
 bool Recognizer::IsVariable(Range r) const {
-    return !r.empty() && std::size_t(r.size()) <= maxVariableName_ &&
-           variables_.contains(view(r));
+    return !r.empty() && std::size_t(r.size()) <= maxVariableName_ && variables_.contains(view(r));
 }
 
-ValueCell* Recognizer::VariableCell(Range r) const { return *variables_.find(view(r)); }
+ValueCell* Recognizer::VariableCell(Range r) const {
+    return *variables_.find(view(r));
+}
 
 bool Recognizer::StripBrackets(Range r, Range* inside) {
     if (r.size() < 2 || text_[r.begin] != '(' || text_[r.end - 1] != ')')
@@ -187,8 +192,8 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
     }
     checkStack();
     static constexpr RecognizerId order[] = {
-        kRecNegation, kRecAdd,   kRecSubtract, kRecMultiply,     kRecIntDiv,
-        kRecMod,      kRecDivide, kRecPower,   kRecFunctionTwo, kRecFunctionOne};
+        kRecNegation, kRecAdd,    kRecSubtract, kRecMultiply,    kRecIntDiv,
+        kRecMod,      kRecDivide, kRecPower,    kRecFunctionTwo, kRecFunctionOne};
     bool valid = false;
     Range result = r;
     for (RecognizerId id : order)
@@ -198,7 +203,7 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
         }
     if (!valid)
         valid = StripBrackets(r, &result);
-    RangeMemo::Entry& entry = memo_.at(r.begin, r.end);   // the table may have grown
+    RangeMemo::Entry& entry = memo_.at(r.begin, r.end); // the table may have grown
     RangeMemo::setState(entry, kRecValidTerm, valid);
     entry.outBegin = result.begin;
     entry.outEnd = result.end;
@@ -240,13 +245,16 @@ bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredT
     return result;
 }
 
-bool Recognizer::runRecognizer(RecognizerId id, Range r, TermDetail* detail,
-                               StoredTexts* stored) {
+bool Recognizer::runRecognizer(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored) {
     switch (id) {
-    case kRecNegation: return isNegation(r, detail, stored);
-    case kRecFunctionOne: return functionOne(r, detail, stored);
-    case kRecFunctionTwo: return functionTwo(r, detail, stored);
-    default: return split(*splitterRule(id), r, detail, stored);
+    case kRecNegation:
+        return isNegation(r, detail, stored);
+    case kRecFunctionOne:
+        return functionOne(r, detail, stored);
+    case kRecFunctionTwo:
+        return functionTwo(r, detail, stored);
+    default:
+        return split(*splitterRule(id), r, detail, stored);
     }
 }
 
@@ -293,8 +301,7 @@ bool Recognizer::isNegation(Range r, TermDetail* detail, StoredTexts* stored) {
     return ok;
 }
 
-bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail,
-                       StoredTexts* stored) {
+bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail, StoredTexts* stored) {
     const std::int32_t tokenLength = std::int32_t(rule.token.size());
     auto next = [&](std::int32_t from) { return findToken(rule, from, r.end); };
     std::int32_t p = next(r.begin);
@@ -311,7 +318,7 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail,
     }
     for (; p < r.end; p = next(p + 1)) {
         if (p == r.begin)
-            continue;   // a word at the first character is skipped
+            continue; // a word at the first character is skipped
         if (p == r.end - 1)
             return false;
         Range left{r.begin, p};
@@ -358,8 +365,8 @@ bool Recognizer::powerRightOperand(Range r, Range* out, std::uint8_t* kind, bool
                 throw EInvalidOp();
             return true;
         }
-        const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(
-            static_cast<std::uint64_t>(static_cast<std::int64_t>(v))));
+        const auto n = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))));
         if (v == static_cast<ValueCell>(n))
             *kind = kindFromPowerExponent(n);
         return true;

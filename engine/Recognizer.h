@@ -37,13 +37,15 @@ enum RecognizerId : std::uint8_t {
 };
 
 // RecognizerSet (ShapeFilter.h) holds one bit per RecognizerId.
-constexpr RecognizerSet bit(RecognizerId id) { return RecognizerSet(1u << id); }
+constexpr RecognizerSet bit(RecognizerId id) {
+    return RecognizerSet(1u << id);
+}
 
 // What an accepting recogniser found.
 struct TermDetail {
     std::uint8_t kind = 0;
-    Range left;    // first operand (or the only one)
-    Range right;   // second operand
+    Range left;  // first operand (or the only one)
+    Range right; // second operand
     OperationRoutine routine = nullptr;
 };
 
@@ -62,11 +64,13 @@ struct StoredTexts {
 struct NeedsDeeperStack {};
 
 class Recognizer {
-public:
+  public:
     Recognizer(std::string text, const VariableTable& variables, const FunctionTable& functionsOne,
                const FunctionTable& functionsTwo, bool pascalNumberformat);
 
-    std::string_view view(Range r) const { return std::string_view(text_).substr(r.begin, r.size()); }
+    std::string_view view(Range r) const {
+        return std::string_view(text_).substr(r.begin, r.size());
+    }
 
     // Limits the stack this recognition may use below the current frame.
     void setStackBudget(std::size_t bytes);
@@ -86,7 +90,7 @@ public:
 
     struct SplitterRule;
 
-private:
+  private:
     bool runRecognizer(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored);
     bool isNegation(Range r, TermDetail* detail, StoredTexts* stored);
     bool split(const SplitterRule& rule, Range r, TermDetail* detail, StoredTexts* stored);
@@ -124,10 +128,10 @@ private:
     std::size_t maxVariableName_ = 0;
 
     std::array<std::int8_t, 256> slotOf_{};
-    std::vector<std::int32_t> nextAt_;   // table k at offset k * (size + 1)
-    std::vector<std::int32_t> depth_;   // bracket sum before each position
-    std::vector<std::int32_t> nextLower_;   // first later position of a lower depth
-    ShapeFilter shape_;   // enabled for long texts
+    std::vector<std::int32_t> nextAt_;    // table k at offset k * (size + 1)
+    std::vector<std::int32_t> depth_;     // bracket sum before each position
+    std::vector<std::int32_t> nextLower_; // first later position of a lower depth
+    ShapeFilter shape_;                   // enabled for long texts
 
     RangeMemo memo_;
     std::uintptr_t stackBase_ = 0;

@@ -12,8 +12,8 @@ bool signPredecessor(char c) {
 } // namespace
 
 ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
-                         RecognizerSet addBit, RecognizerSet subtractBit,
-                         RecognizerSet multiplyBit, RecognizerSet quotientBits)
+                         RecognizerSet addBit, RecognizerSet subtractBit, RecognizerSet multiplyBit,
+                         RecognizerSet quotientBits)
     : enabled_(true), add_(addBit), subtract_(subtractBit), multiply_(multiplyBit),
       quotients_(quotientBits), size_(std::int32_t(text.size())) {
     const std::int32_t n = size_;
@@ -61,10 +61,14 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
 
 bool ShapeFilter::forbidden(RecognizerSet allowed, Token token) const {
     switch (token) {
-    case kPlus: return !(allowed & add_);
-    case kMinus: return !(allowed & (add_ | subtract_));
-    case kStar: return !(allowed & (add_ | subtract_ | multiply_));
-    default: return !(allowed & (add_ | subtract_ | multiply_ | quotients_));
+    case kPlus:
+        return !(allowed & add_);
+    case kMinus:
+        return !(allowed & (add_ | subtract_));
+    case kStar:
+        return !(allowed & (add_ | subtract_ | multiply_));
+    default:
+        return !(allowed & (add_ | subtract_ | multiply_ | quotients_));
     }
 }
 

@@ -14,14 +14,11 @@
 using RecognizerSet = std::uint16_t;
 
 class ShapeFilter {
-public:
+  public:
     ShapeFilter() = default;
     // `depth` holds the bracket sum before each position of `text` (size + 1 entries).
-    ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
-                RecognizerSet addBit, RecognizerSet subtractBit, RecognizerSet multiplyBit,
-                RecognizerSet quotientBits);
-
-    bool enabled() const { return enabled_; }
+    ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth, RecognizerSet addBit,
+                RecognizerSet subtractBit, RecognizerSet multiplyBit, RecognizerSet quotientBits);
 
     // True when a range [begin, end) cannot be any of the forms in `allowed`
     // (nor a variable, number or bracketed term).
@@ -32,11 +29,11 @@ public:
     std::int32_t firstUsefulSplit(RecognizerSet allowed, std::int32_t begin, std::int32_t end,
                                   std::int32_t tokenLength) const;
 
-private:
+  private:
     enum Token { kPlus, kMinus, kStar, kSlash, kDiv, kMod, kTokenCount };
     bool forbidden(RecognizerSet allowed, Token token) const;
 
-    bool enabled_ = false;
+    bool enabled_ = false; // a default-constructed filter rejects nothing
     RecognizerSet add_ = 0, subtract_ = 0, multiply_ = 0, quotients_ = 0;
     std::int32_t size_ = 0;
     // For each token: the nearest loose occurrence after / before each position

@@ -12,6 +12,8 @@ UiServices& ui() {
     return installed ? *installed : qtServices;
 }
 
-void setUiServices(UiServices* services) { installed = services; }
+void setUiServices(UiServices* services) {
+    installed = services;
+}
 
 } // namespace platform

@@ -19,8 +19,14 @@ enum class MsgIcon { Information, Warning, Question, Critical };
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
+// A font with its colour, as the font dialog chooses them.
+struct FontChoice {
+    QFont font;
+    QColor color;
+};
+
 class UiServices {
-public:
+  public:
     virtual ~UiServices() = default;
 
     virtual MsgResult messageBox(QWidget* parent, const QString& caption, const QString& text,
@@ -31,7 +37,9 @@ public:
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter) = 0;
-    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    // Opens on `initial` in `color`; OK without a change returns `initial` itself.
+    virtual std::optional<FontChoice> chooseFont(QWidget* parent, const QFont& initial,
+                                                 const QColor& color) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;

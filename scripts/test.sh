@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite:
+#  0. every C++ source checked against .clang-format,
 #  1. the full build's tests (engine, routines, windows offscreen, command line),
 #  2. the same tests again under a comma-decimal locale,
 #  3. the engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer,
@@ -7,6 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+
+echo "== formatting (.clang-format)"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

@@ -1,8 +1,9 @@
 #include "ToolFormulaWindow.h"
 
 #include "ClampingSpinBox.h"
-#include "ToolWindowFrame.h"
 #include "UiServices.h"
+#include "WindowParts.h"
+#include "qhLongIntCalcInput.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,13 +17,12 @@ struct SpinSetup {
     const char* objectName;
     int initial;
 };
-constexpr int kLargestCount = 99;
 constexpr SpinSetup kSpinM{"setM", 6};
 constexpr SpinSetup kSpinN{"setN", 33};
 
 QLabel* bigLabel(const QString& text, int pixelSize, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setFont(qhtools::arialFont(pixelSize));
+    label->setFont(ArialFont(pixelSize));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -34,17 +34,17 @@ ToolFormulaWindow::ToolFormulaWindow(QWidget* parent, const QString& objectName,
                                      const QStringList& notes)
     : QWidget(parent) {
     setObjectName(objectName);
-    setFont(qhtools::arialFont(12));
+    setFont(ArialFont(12));
     createControls();
     layOutControls(letter, notes);
-    qhtools::setUpToolWindow(this, caption);
+    SetUpToolWindow(*this, caption);
 }
 
 void ToolFormulaWindow::createControls() {
     auto makeSpin = [this](const SpinSetup& setup) {
         auto* spin = new ClampingSpinBox(this);
         spin->setObjectName(QString::fromLatin1(setup.objectName));
-        spin->setRange(0, kLargestCount);
+        spin->setRange(qhLongIntCalc::kSmallestCount, qhLongIntCalc::kLargestCount);
         spin->setValue(setup.initial);
         return spin;
     };
@@ -57,8 +57,8 @@ void ToolFormulaWindow::createControls() {
 
     edtResult = new QLineEdit(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
-    qhtools::setUpResultBox(edtResult);
-    edtResult->setFont(qhtools::arialFont(32));
+    SetUpResultBox(*edtResult);
+    edtResult->setFont(ArialFont(32));
     edtResult->setFixedSize(249, 44);
 }
 
@@ -83,8 +83,9 @@ void ToolFormulaWindow::layOutControls(const QString& letter, const QStringList&
 }
 
 void ToolFormulaWindow::warnWhenMExceedsN() {
-    if (setN->value() >= setM->value())
+    if (!qhLongIntCalc::TakesMoreThanAvailable(setN->value(), setM->value()))
         return;
-    platform::ui().messageBox(this, QStringLiteral("消息"), QStringLiteral("M只能小于或者等于N。"),
+    platform::ui().messageBox(this, QStringLiteral("消息"),
+                              QString::fromUtf8(qhLongIntCalc::Messages::kTakenAtMostAvailable),
                               platform::MsgIcon::Warning, platform::MsgButtons::Ok);
 }

@@ -1,8 +1,9 @@
 #include "U_ToolLongIntCalc.h"
 
-#include "ToolWindowFrame.h"
 #include "UiServices.h"
+#include "WindowParts.h"
 #include "qhLongIntCalc.h"
+#include "qhLongIntCalcInput.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,24 +19,9 @@ namespace {
 
 const QString kCaption = QStringLiteral("无限位整数四则运算");
 
-// The window divides with as many quotient digits as the longer box has characters.
-std::string divideToLongerLength(std::string_view a, std::string_view b) {
-    return qhLongIntCalc::LongDiv(a, b, static_cast<std::int64_t>(std::max(a.size(), b.size())));
-}
-
-// One byte per UTF-16 code unit, so lengths count characters as the boxes do;
-// every non-ASCII character is a stray character and reads as the digit 0.
-std::string toOperandText(const QString& text) {
-    std::string operand;
-    operand.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text)
-        operand += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
-    return operand;
-}
-
-// Blanks as the Trim of the boxes sees them: spaces and control characters.
-bool isBlank(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= u' '; });
+// The box's text as the UTF-16 code units the operand reading takes.
+std::u16string_view utf16Of(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 bool passesDigitFilter(QChar key) {
@@ -61,22 +47,22 @@ const TfrmToolLongIntCalc::OperatorRow TfrmToolLongIntCalc::operatorRows[] = {
     {&TfrmToolLongIntCalc::radAdd, "radAdd", "加法", qhLongIntCalc::LongAdd},
     {&TfrmToolLongIntCalc::radSub, "radSub", "减法", qhLongIntCalc::LongSub},
     {&TfrmToolLongIntCalc::radMul, "radMul", "乘法", qhLongIntCalc::LongMul},
-    {&TfrmToolLongIntCalc::radDiv, "radDiv", "除法", divideToLongerLength},
+    {&TfrmToolLongIntCalc::radDiv, "radDiv", "除法", qhLongIntCalc::LongDivToOperandLength},
 };
 
 TfrmToolLongIntCalc::TfrmToolLongIntCalc(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmToolLongIntCalc"));
-    setFont(qhtools::arialFont(12));
+    setFont(ArialFont(12));
     createControls();
     layOutControls();
-    qhtools::setUpToolWindow(this, kCaption, QSize(500, 252));
+    SetUpToolWindow(*this, kCaption, QSize(500, 252));
 }
 
 void TfrmToolLongIntCalc::createControls() {
     auto makeInput = [this](const char* name) {
         auto* box = new QLineEdit(QStringLiteral("1"), this);
         box->setObjectName(QString::fromLatin1(name));
-        qhtools::removeLengthLimit(box);
+        RemoveLengthLimit(*box);
         // Characters composed by an input method would bypass the key filter.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->installEventFilter(this);
@@ -100,7 +86,7 @@ void TfrmToolLongIntCalc::createControls() {
 
     edtResult = new QLineEdit(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
-    qhtools::setUpResultBox(edtResult);
+    SetUpResultBox(*edtResult);
 }
 
 void TfrmToolLongIntCalc::layOutControls() {
@@ -127,11 +113,12 @@ void TfrmToolLongIntCalc::layOutControls() {
     grid->setRowStretch(5, 1);
 }
 
-bool TfrmToolLongIntCalc::requireOperand(const QLineEdit* box, const QString& message) {
-    if (!isBlank(box->text()))
+bool TfrmToolLongIntCalc::operandsPresent(std::string_view first, std::string_view second) {
+    const std::string_view missing = qhLongIntCalc::MissingOperandMessage(first, second);
+    if (missing.empty())
         return true;
-    platform::ui().messageBox(this, kCaption, message, platform::MsgIcon::Warning,
-                              platform::MsgButtons::Ok);
+    platform::ui().messageBox(this, kCaption, QString::fromUtf8(missing),
+                              platform::MsgIcon::Warning, platform::MsgButtons::Ok);
     return false;
 }
 
@@ -143,12 +130,11 @@ TfrmToolLongIntCalc::Routine TfrmToolLongIntCalc::checkedRoutine() const {
 }
 
 void TfrmToolLongIntCalc::btnCalculateClick() {
-    if (!requireOperand(edtNum1, QStringLiteral("请输入整数一!")) ||
-        !requireOperand(edtNum2, QStringLiteral("请输入整数二!")))
+    const std::string first = qhLongIntCalc::OperandFromUtf16(utf16Of(edtNum1->text()));
+    const std::string second = qhLongIntCalc::OperandFromUtf16(utf16Of(edtNum2->text()));
+    if (!operandsPresent(first, second))
         return;
-    const std::string result =
-        checkedRoutine()(toOperandText(edtNum1->text()), toOperandText(edtNum2->text()));
-    edtResult->setText(QString::fromStdString(result));
+    edtResult->setText(QString::fromStdString(checkedRoutine()(first, second)));
     edtResult->setCursorPosition(0);
 }
 

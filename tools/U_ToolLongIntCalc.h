@@ -37,7 +37,8 @@ class TfrmToolLongIntCalc : public QWidget {
 
     void createControls();
     void layOutControls();
-    bool requireOperand(const QLineEdit* box, const QString& message);
+    // Shows the message asking for a blank operand; false when one is blank.
+    bool operandsPresent(std::string_view first, std::string_view second);
     Routine checkedRoutine() const;
 
     QLineEdit* edtNum1 = nullptr;

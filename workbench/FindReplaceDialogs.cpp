@@ -68,6 +68,16 @@ bool TSearchDialog::WholeWord() const {
     return chkWholeWord->isChecked();
 }
 
+void TSearchDialog::AddCancelButton() {
+    btnCancel = addButton(buttons, this, "btnCancel", QStringLiteral("取消"));
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::hide);
+    buttons->addStretch();
+}
+
+void TSearchDialog::TabFromFindTextTo(QWidget* field) {
+    setTabOrder(edtFindText, field);
+}
+
 void TSearchDialog::ShowInFront() {
     show();
     raise();
@@ -83,9 +93,7 @@ void TSearchDialog::UpdateButtons() {
 
 TFindDialog::TFindDialog(QWidget* parent) : TSearchDialog(parent, QStringLiteral("查找")) {
     setObjectName(QStringLiteral("FindDialog"));
-    btnCancel = addButton(buttons, this, "btnCancel", QStringLiteral("取消"));
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::hide);
-    buttons->addStretch();
+    AddCancelButton();
     UpdateButtons();
 }
 
@@ -97,14 +105,13 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : TSearchDialog(parent, QStringL
     replaceLabel->setBuddy(edtReplaceText);
     fields->addWidget(replaceLabel, 1, 0);
     fields->addWidget(edtReplaceText, 1, 1);
+    TabFromFindTextTo(edtReplaceText); // created after the options, typed right after the find text
 
     btnReplace = addButton(buttons, this, "btnReplace", QStringLiteral("替换(&R)"));
     btnReplaceAll = addButton(buttons, this, "btnReplaceAll", QStringLiteral("全部替换(&A)"));
-    btnCancel = addButton(buttons, this, "btnCancel", QStringLiteral("取消"));
-    buttons->addStretch();
+    AddCancelButton();
     connect(btnReplace, &QPushButton::clicked, this, [this] { emit replace(false); });
     connect(btnReplaceAll, &QPushButton::clicked, this, [this] { emit replace(true); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::hide);
     UpdateButtons();
 }
 

@@ -17,12 +17,6 @@ class TSearchDialog : public QDialog {
     bool MatchCase() const;
     bool WholeWord() const;
 
-    QLineEdit* edtFindText = nullptr;
-    QCheckBox* chkWholeWord = nullptr;
-    QCheckBox* chkMatchCase = nullptr;
-    QPushButton* btnFindNext = nullptr;
-    QPushButton* btnCancel = nullptr;
-
     // Shows the dialog, or brings it to the front, with the find text selected.
     void ShowInFront();
 
@@ -35,6 +29,17 @@ class TSearchDialog : public QDialog {
     QGridLayout* fields = nullptr;
     class QVBoxLayout* buttons = nullptr;
     virtual void UpdateButtons();
+    // Adds the button "取消", which hides the dialog, below the others.
+    void AddCancelButton();
+    // Puts `field` right after the find text in the Tab order.
+    void TabFromFindTextTo(QWidget* field);
+
+  private:
+    QLineEdit* edtFindText = nullptr;
+    QCheckBox* chkWholeWord = nullptr;
+    QCheckBox* chkMatchCase = nullptr;
+    QPushButton* btnFindNext = nullptr;
+    QPushButton* btnCancel = nullptr;
 };
 
 class TFindDialog : public TSearchDialog {
@@ -49,13 +54,14 @@ class TReplaceDialog : public TSearchDialog {
     explicit TReplaceDialog(QWidget* parent);
     QString ReplaceText() const;
 
-    QLineEdit* edtReplaceText = nullptr;
-    QPushButton* btnReplace = nullptr;
-    QPushButton* btnReplaceAll = nullptr;
-
   signals:
     void replace(bool replaceAll);
 
   protected:
     void UpdateButtons() override;
+
+  private:
+    QLineEdit* edtReplaceText = nullptr;
+    QPushButton* btnReplace = nullptr;
+    QPushButton* btnReplaceAll = nullptr;
 };

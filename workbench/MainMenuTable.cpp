@@ -1,6 +1,6 @@
 #include "MainMenuTable.h"
 
-#include "U_About.h"
+#include "AppInfo.h"
 #include "U_Main.h"
 
 namespace {
@@ -38,13 +38,10 @@ QString websiteName() {
 const std::vector<MenuRow>& MainMenuRows() {
     static const std::vector<MenuRow> rows = {
         root("mmiRootFile", QStringLiteral("文件(&F)"), &M::mmiRootFile),
-        item("mmiNew", QStringLiteral("新建(&N)"), Qt::CTRL | Qt::Key_N, 0, &M::mmiNewClick,
-             &M::mmiNew),
-        item("mmiOpen", QStringLiteral("打开(&O)"), Qt::CTRL | Qt::Key_O, 1, &M::mmiOpenClick,
-             &M::mmiOpen),
-        item("mmiSave", QStringLiteral("保存(&S)"), Qt::CTRL | Qt::Key_S, 2, &M::mmiSaveClick,
-             &M::mmiSave),
-        item("mmiSaveas", QStringLiteral("另存为(&E)"), Qt::CTRL | Qt::Key_E, 3, &M::mmiSaveasClick,
+        item("mmiNew", QStringLiteral("新建(&N)"), Qt::CTRL | Qt::Key_N, 0, nullptr, &M::mmiNew),
+        item("mmiOpen", QStringLiteral("打开(&O)"), Qt::CTRL | Qt::Key_O, 1, nullptr, &M::mmiOpen),
+        item("mmiSave", QStringLiteral("保存(&S)"), Qt::CTRL | Qt::Key_S, 2, nullptr, &M::mmiSave),
+        item("mmiSaveas", QStringLiteral("另存为(&E)"), Qt::CTRL | Qt::Key_E, 3, nullptr,
              &M::mmiSaveas),
         separator(),
         item("mmiCalculate", QStringLiteral("计算"), Qt::Key_F5, 4, &M::mmiCalculateClick,
@@ -52,7 +49,7 @@ const std::vector<MenuRow>& MainMenuRows() {
         item("mmiCalculateB", QStringLiteral("计算"), Qt::Key_F9, 4, &M::mmiCalculateBClick,
              &M::mmiCalculateB),
         separator(),
-        item("mmiPrint", QStringLiteral("打印(&P)"), Qt::CTRL | Qt::Key_P, 20, &M::mmiPrintClick,
+        item("mmiPrint", QStringLiteral("打印(&P)"), Qt::CTRL | Qt::Key_P, 20, nullptr,
              &M::mmiPrint),
         separator(),
         item("mmiExit", QStringLiteral("退出(&Q)"), Qt::CTRL | Qt::Key_Q, 5, &M::mmiExitClick,
@@ -83,18 +80,18 @@ const std::vector<MenuRow>& MainMenuRows() {
         root("mmiRootSkin", QStringLiteral("界面(&S)"), &M::mmiRootSkin),
 
         root("mmiRootPlugIns", QStringLiteral("工具(&T)"), &M::mmiRootPlugIns),
-        item("mmiToolDigitallyConvert", QStringLiteral("进制转换(&D)"), {}, 22,
-             &M::mmiToolDigitallyConvertClick, &M::mmiToolDigitallyConvert),
-        item("mmiToolMeasurementConvert", QStringLiteral("度量转换(&M)"), {}, 23,
-             &M::mmiToolMeasurementConvertClick, &M::mmiToolMeasurementConvert),
-        item("mmiToolLoanCalc", QStringLiteral("房贷计算器(&F)"), {}, 26, &M::mmiToolLoanCalcClick,
+        item("mmiToolDigitallyConvert", QStringLiteral("进制转换(&D)"), {}, 22, nullptr,
+             &M::mmiToolDigitallyConvert),
+        item("mmiToolMeasurementConvert", QStringLiteral("度量转换(&M)"), {}, 23, nullptr,
+             &M::mmiToolMeasurementConvert),
+        item("mmiToolLoanCalc", QStringLiteral("房贷计算器(&F)"), {}, 26, nullptr,
              &M::mmiToolLoanCalc),
-        item("mmiToolLongIntCalc", QStringLiteral("超长整数四则运算(&L)"), {}, 24,
-             &M::mmiToolLongIntCalcClick, &M::mmiToolLongIntCalc),
-        item("mmiToolPermutation", QStringLiteral("排列公式(&P)"), {}, 18,
-             &M::mmiToolPermutationClick, &M::mmiToolPermutation),
-        item("mmiToolCombination", QStringLiteral("组合公式(&C)"), {}, 25,
-             &M::mmiToolCombinationClick, &M::mmiToolCombination),
+        item("mmiToolLongIntCalc", QStringLiteral("超长整数四则运算(&L)"), {}, 24, nullptr,
+             &M::mmiToolLongIntCalc),
+        item("mmiToolPermutation", QStringLiteral("排列公式(&P)"), {}, 18, nullptr,
+             &M::mmiToolPermutation),
+        item("mmiToolCombination", QStringLiteral("组合公式(&C)"), {}, 25, nullptr,
+             &M::mmiToolCombination),
 
         root("mmiRootHelp", QStringLiteral("帮助(&H)"), &M::mmiRootHelp),
         item("mmiHelpDocument", QStringLiteral("帮助文档"), Qt::Key_F1, 10,
@@ -123,31 +120,32 @@ const std::vector<MenuRow>& MainMenuRows() {
 
 const std::vector<ToolbarRow>& ToolbarRows() {
     static const std::vector<ToolbarRow> rows = {
-        {"tbnNew", QStringLiteral("新建"), 0, "mmiNew", &M::tbnNew},
-        {"tbnOpen", QStringLiteral("打开"), 1, "mmiOpen", &M::tbnOpen},
-        {"tbnSave", QStringLiteral("保存"), 2, "mmiSave", &M::tbnSave},
+        {"tbnNew", QStringLiteral("新建"), 0, &M::mmiNew, &M::tbnNew},
+        {"tbnOpen", QStringLiteral("打开"), 1, &M::mmiOpen, &M::tbnOpen},
+        {"tbnSave", QStringLiteral("保存"), 2, &M::mmiSave, &M::tbnSave},
         {},
-        {"tbnSaveas", QStringLiteral("另存为"), 3, "mmiSaveas", &M::tbnSaveas},
+        {"tbnSaveas", QStringLiteral("另存为"), 3, &M::mmiSaveas, &M::tbnSaveas},
         {},
-        {"tbnPrint", QStringLiteral("打印"), 20, "mmiPrint", &M::tbnPrint},
+        {"tbnPrint", QStringLiteral("打印"), 20, &M::mmiPrint, &M::tbnPrint},
         {},
-        {"tbnCalculate", QStringLiteral("计算"), 4, "mmiCalculate", &M::tbnCalculate},
+        {"tbnCalculate", QStringLiteral("计算"), 4, &M::mmiCalculate, &M::tbnCalculate},
         {},
-        {"tbnCopy", QStringLiteral("复制"), 6, "mmiCopy", &M::tbnCopy},
-        {"tbnPaste", QStringLiteral("粘贴"), 7, "mmiPaste", &M::tbnPaste},
+        {"tbnCopy", QStringLiteral("复制"), 6, &M::mmiCopy, &M::tbnCopy},
+        {"tbnPaste", QStringLiteral("粘贴"), 7, &M::mmiPaste, &M::tbnPaste},
         {},
-        {"tbnFind", QStringLiteral("查找"), 8, "mmiFind", &M::tbnFind},
-        {"tbnReplace", QStringLiteral("替换"), 9, "mmiReplace", &M::tbnReplace},
+        {"tbnFind", QStringLiteral("查找"), 8, &M::mmiFind, &M::tbnFind},
+        {"tbnReplace", QStringLiteral("替换"), 9, &M::mmiReplace, &M::tbnReplace},
         {},
-        {"tbnClear", QStringLiteral("清空"), 13, "mmiClear", &M::tbnClear},
+        {"tbnClear", QStringLiteral("清空"), 13, &M::mmiClear, &M::tbnClear},
         {},
-        {"tbnHelpDocument", QStringLiteral("帮助文档"), 10, "mmiHelpDocument", &M::tbnHelpDocument},
+        {"tbnHelpDocument", QStringLiteral("帮助文档"), 10, &M::mmiHelpDocument,
+         &M::tbnHelpDocument},
         {},
-        {"tbnWebsite", QStringLiteral("访问 ") + websiteName(), 11, "mmiWebsite", &M::tbnWebsite},
+        {"tbnWebsite", QStringLiteral("访问 ") + websiteName(), 11, &M::mmiWebsite, &M::tbnWebsite},
         {},
-        {"tbnAbout", QStringLiteral("关于"), 12, "mmiAbout", &M::tbnAbout},
+        {"tbnAbout", QStringLiteral("关于"), 12, &M::mmiAbout, &M::tbnAbout},
         {},
-        {"tbnExit", QStringLiteral("退出"), 5, "mmiExit", &M::tbnExit},
+        {"tbnExit", QStringLiteral("退出"), 5, &M::mmiExit, &M::tbnExit},
     };
     return rows;
 }
@@ -155,7 +153,7 @@ const std::vector<ToolbarRow>& ToolbarRows() {
 const std::vector<WindowMenuEntry>& WindowMenuEntries() {
     static const std::vector<WindowMenuEntry> entries = {
         {901, QStringLiteral("软件：青禾计算器")},
-        {902, QStringLiteral("版本：") + MakerInfo::kVersion},
+        {902, QStringLiteral("版本：") + kAppVersion},
         {903, QStringLiteral("作者：") + MakerInfo::kAuthor},
         {904, QStringLiteral("网站：") + MakerInfo::kWebsiteHost},
         {905, QStringLiteral("邮件：") + MakerInfo::kEmail},
@@ -163,9 +161,9 @@ const std::vector<WindowMenuEntry>& WindowMenuEntries() {
     return entries;
 }
 
-MainHandler MenuHandlerByName(const QString& name) {
+bool HasHandler(QAction* TfrmMain::*item) {
     for (const MenuRow& row : MainMenuRows())
-        if (row.kind == MenuRowKind::Item && QLatin1String(row.name) == name)
-            return row.handler;
-    return nullptr;
+        if (row.kind == MenuRowKind::Item && row.item == item)
+            return row.handler != nullptr;
+    return false;
 }

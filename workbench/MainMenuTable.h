@@ -26,6 +26,8 @@ struct MenuRow {
     QString caption;
     QKeySequence shortcut;
     int image = -1; // index in the image list; -1 none
+    // nullptr: the command is not in this build yet, or it is a tool window's item,
+    // which the tool-window table serves; either way the item starts disabled.
     MainHandler handler = nullptr;
     QAction* TfrmMain::*item = nullptr; // member that receives an Item's action
     QMenu* TfrmMain::*menu = nullptr;   // member that receives a Root's or Submenu's menu
@@ -35,7 +37,7 @@ struct ToolbarRow {
     const char* name = nullptr; // nullptr: a separator bar
     QString hint;
     int image = -1;
-    const char* menuItem = nullptr; // the menu item whose handler the click runs
+    QAction* TfrmMain::*action = nullptr; // the menu item the click triggers
     QToolButton* TfrmMain::*button = nullptr;
 };
 
@@ -49,5 +51,5 @@ const std::vector<MenuRow>& MainMenuRows();
 const std::vector<ToolbarRow>& ToolbarRows();
 const std::vector<WindowMenuEntry>& WindowMenuEntries();
 
-// The handler of the menu item called `name`; nullptr when there is none.
-MainHandler MenuHandlerByName(const QString& name);
+// Whether the menu item `item` has a handler in this build.
+bool HasHandler(QAction* TfrmMain::*item);

@@ -1,14 +1,20 @@
 #include "U_Main.h"
 
+#include "AppInfo.h"
+#include "ClampingSpinBox.h"
 #include "ClickLabel.h"
 #include "FindReplaceDialogs.h"
 #include "MDParser10.h"
 #include "PlainRichEdit.h"
 #include "SheetCalculation.h"
+#include "TextRules.h"
+#include "UiServices.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -16,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolButton>
@@ -24,7 +29,6 @@
 
 namespace {
 
-const QString kWindowCaption = QStringLiteral("青禾计算器 v6.6");
 const QSize kDesignSize(640, 480);
 const QSize kMinimumClientSize(640, 320);
 constexpr int kBottomHeight = 61;
@@ -34,7 +38,6 @@ constexpr int kResultWidthAllowance = 322; // edtResult = pnlBottomClient width 
 constexpr int kStatusPanelWidth = 300;
 const QColor kCalcTypeColor(187, 0, 0);   // dark red
 const QColor kEditorTextColor(0, 0, 128); // navy
-const QColor kResultBackground(0xF3, 0xF3, 0xF3);
 
 QWidget* panel(QWidget* parent, const char* name) {
     auto* widget = new QWidget(parent);
@@ -48,20 +51,13 @@ QLabel* caption(QWidget* parent, const QString& text, QRect geometry) {
     return label;
 }
 
+// The design font; the desktop's substitute stands in where it is not installed.
 QFont editorDesignFont(const QFont& base) {
     QFont font = base;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans CJK SC")});
+    font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(19);
     font.setBold(true);
     return font;
-}
-
-// Codes 0 to 32 count as blank at both ends of a text.
-bool isBlankText(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() > 32)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -112,7 +108,7 @@ void TfrmMain::FormCreate() {
     CurrentFile.clear();
     CalcType = 0;
     QCoreApplication::setApplicationName(kAppTitle);
-    setWindowTitle(kWindowCaption);
+    setWindowTitle(AppCaption());
     setWindowIcon(QIcon(QStringLiteral(":/common/icons/app.png")));
 
     connect(retText, &QPlainTextEdit::textChanged, this, &TfrmMain::retTextChange);
@@ -126,6 +122,7 @@ void TfrmMain::FormCreate() {
     for (QWidget* field : {static_cast<QWidget*>(retText), static_cast<QWidget*>(edtResult),
                            static_cast<QWidget*>(setXsws)})
         LetMenuShortcutsWin(field);
+    SetCompanionWindows({}); // their commands wait for the windows
     setMinimumSize(kMinimumClientSize.width(),
                    kMinimumClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -160,7 +157,7 @@ void TfrmMain::BuildBottomPanel() {
     pnlRowColumnLabel->setObjectName(QStringLiteral("pnlRowColumnLabel"));
 
     caption(pnlBottomCenter, QStringLiteral("计算结果保留位数："), {4, 6, 124, 24});
-    setXsws = new QSpinBox(pnlBottomCenter);
+    setXsws = new ClampingSpinBox(pnlBottomCenter);
     setXsws->setObjectName(QStringLiteral("setXsws"));
     setXsws->setRange(0, 8);
     setXsws->setValue(3);
@@ -188,10 +185,7 @@ void TfrmMain::BuildBottomPanel() {
     QFont redBold = edtResult->font();
     redBold.setBold(true);
     edtResult->setFont(redBold);
-    QPalette resultColors = edtResult->palette();
-    resultColors.setColor(QPalette::Text, Qt::red);
-    resultColors.setColor(QPalette::Base, kResultBackground);
-    edtResult->setPalette(resultColors);
+    ApplyResultColors(*edtResult, Qt::red);
     edtResult->setGeometry(70, 16, kDesignSize.width() - kBottomLeftWidth - kResultWidthAllowance,
                            28);
 }
@@ -245,7 +239,7 @@ void TfrmMain::retTextChange() {
         return;
     }
     edtResult->setText(QStringLiteral("0"));
-    SetSaveEnabled(true);
+    SetModified(true);
     UpdateRowColumnLabel();
     UpdateCalcTypeLabel();
 }
@@ -277,12 +271,27 @@ void TfrmMain::pnlAutoCopyLabelClick() {
     chkAutoCopy->setChecked(!chkAutoCopy->isChecked());
 }
 
-void TfrmMain::SetSaveEnabled(bool enabled) {
-    mmiSave->setEnabled(enabled);
-    tbnSave->setEnabled(enabled);
+void TfrmMain::SetModified(bool modified) {
+    Modified = modified;
+    mmiSave->setEnabled(modified && HasHandler(&TfrmMain::mmiSave)); // tbnSave follows
 }
 
 bool TfrmMain::HasUnsavedChanges() const {
-    return mmiSave->isEnabled() &&
-           (!isBlankText(CurrentFile) || !isBlankText(retText->toPlainText()));
+    return Modified && (!IsBlankText(CurrentFile) || !IsBlankText(retText->toPlainText()));
+}
+
+// Until documents can be saved, a changed sheet is given up only when the user
+// says so; nothing is saved and nothing claims to be.
+bool TfrmMain::MayDiscardChanges(const QString& question) {
+    if (!HasUnsavedChanges())
+        return true;
+    return platform::ui().messageBox(this, kAppTitle, question, platform::MsgIcon::Question,
+                                     platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (MayDiscardChanges(QStringLiteral("计算内容已经被修改,尚未保存,确定要退出吗?")))
+        event->accept();
+    else
+        event->ignore();
 }

@@ -2,26 +2,32 @@
 // The full edition's main window: a plain-text calculation sheet (retText),
 // the result row below it and the menus and toolbar around it.
 //
-// How a command flows: a menu item, its shortcut or its toolbar button calls
-// one handler (mmi...Click); the handler reads the controls, calls the sheet
-// routines of SheetCalculation.h or a dialog through the desktop seam
-// (platform::ui()), and shows the outcome. Every text change of the editor
-// runs retTextChange, which resets the result and refreshes the labels.
-// Menus and toolbar are built from the tables in MainMenuTable.cpp.
+// How a command flows: a menu item, its shortcut or its toolbar button triggers
+// one QAction; the action runs one handler (mmi...Click); the handler reads the
+// controls, calls the sheet routines of SheetCalculation.h or a dialog through
+// the desktop seam (platform::ui()), and shows the outcome. Every text change
+// of the editor runs retTextChange, which resets the result and refreshes the
+// labels. Menus, toolbar and tool windows are built from the tables in
+// MainMenuTable.cpp and ToolWindowTable.cpp; a menu item without a handler or a
+// window is a command this build does not have and stays disabled.
+//
+// Controls are private: the program and the tests reach them by object name.
+#include "MainMenuTable.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QSpinBox;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
-class QWidget;
+class ClampingSpinBox;
 class TClickLabel;
 class TFindDialog;
 class TMDParser;
@@ -30,19 +36,14 @@ class TReplaceDialog;
 class TfrmAbout;
 class TfrmDonate;
 class TfrmStartup;
+struct ToolWindowRow;
 
-// The windows created once at start-up that the main window's commands show.
-// A null entry is a window this build does not have; its command does nothing.
-struct TWorkbenchWindows {
+// The program's own windows, created once at start-up, that Help menu commands
+// show. A command whose window is missing stays disabled.
+struct TCompanionWindows {
     TfrmStartup* frmStartup = nullptr;
     TfrmAbout* frmAbout = nullptr;
     TfrmDonate* frmDonate = nullptr;
-    QWidget* frmToolLongIntCalc = nullptr;
-    QWidget* frmToolMeasurementConvert = nullptr;
-    QWidget* frmToolDigitallyConvert = nullptr;
-    QWidget* frmToolPermutation = nullptr;
-    QWidget* frmToolCombination = nullptr;
-    QWidget* frmToolLoanCalc = nullptr;
 };
 
 class TfrmMain : public QMainWindow {
@@ -51,12 +52,92 @@ class TfrmMain : public QMainWindow {
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    void SetWorkbenchWindows(const TWorkbenchWindows& windows) { Windows = windows; }
+    void SetCompanionWindows(const TCompanionWindows& windows);
+    // Creates the tool windows in the order of the tool-window table and lets
+    // the Tools menu show them.
+    void CreateToolWindows();
+
+    // The document has changed since it was last opened or saved, and holds a
+    // file name or some text.
+    bool HasUnsavedChanges() const;
+
+    // State the document commands and the tests read.
+    const QString& CurrentFileName() const { return CurrentFile; }
+    int CalcMode() const { return CalcType; }
+    bool IgnoresNextChange() const { return IgnoreNextChange; }
+
+    // The display-only entries that stand in for the system menu's extra items.
+    QMenu* createPopupMenu() override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The tables name the members they fill and the handlers they run.
+    friend const std::vector<MenuRow>& MainMenuRows();
+    friend const std::vector<ToolbarRow>& ToolbarRows();
+    friend const std::vector<ToolWindowRow>& ToolWindowRows();
 
     // ---- fields ----
     QString CurrentFile;
     int CalcType = 0; // 0 whole text, 1 selection
     bool IgnoreNextChange = false;
+    bool Modified = false;
+
+    // ---- handlers: file ----
+    void mmiExitClick();
+
+    // ---- handlers: calculation ----
+    void mmiCalculateClick();
+    void mmiCalculateBClick();
+    void UpdateCalcTypeLabel();
+    void UpdateRowColumnLabel();
+
+    // ---- handlers: editing ----
+    void mmiCopyClick();
+    void mmiPasteClick();
+    void mmiFindClick();
+    void FindDialogFind();
+    void mmiReplaceClick();
+    void ReplaceDialogFind();
+    void ReplaceDialogReplace(bool replaceAll);
+    void mmiFontClick();
+    void mmiBgColorClick();
+    void mmiSelectAllClick();
+    void mmiClearClick();
+    void mmiDemo1Click();
+    void mmiDemo2Click();
+    void mmiDemo3Click();
+
+    // ---- handlers: help ----
+    void mmiHelpDocumentClick();
+    void mmiWebsiteClick();
+    void mmiDonateClick();
+    void mmiStartupClick();
+    void mmiAboutClick();
+
+    // ---- handlers: window and editor ----
+    void FormCreate();
+    void FormResize();
+    void retTextChange();
+    void retTextKeyPress();
+    void retTextKeyUp();
+    void retTextMouseUp();
+    void pnlAutoCopyLabelClick();
+
+    // Marks the document modified or not; Save follows while it is available.
+    void SetModified(bool modified);
+
+    void BuildBottomPanel();
+    void BuildMenusAndToolbar();
+    void BuildSearchDialogs();
+    void LetMenuShortcutsWin(QWidget* field);
+    bool FindNextMatch(const QString& findText, bool matchCase, bool wholeWord);
+    void LoadDemo(const QStringList& lines);
+    // Asks whether the changed sheet may be given up; true when it may.
+    bool MayDiscardChanges(const QString& question);
 
     // ---- controls ----
     QToolBar* tblTools = nullptr;
@@ -69,7 +150,7 @@ class TfrmMain : public QMainWindow {
     QWidget* pnlBottomRight = nullptr;
     QLabel* pnlCalcTypeLabel = nullptr;
     QLabel* pnlRowColumnLabel = nullptr;
-    QSpinBox* setXsws = nullptr;
+    ClampingSpinBox* setXsws = nullptr;
     QCheckBox* chkAutoCopy = nullptr;
     TClickLabel* pnlAutoCopyLabel = nullptr;
     QLineEdit* edtResult = nullptr;
@@ -105,77 +186,6 @@ class TfrmMain : public QMainWindow {
                 *tbnHelpDocument = nullptr, *tbnWebsite = nullptr, *tbnAbout = nullptr,
                 *tbnExit = nullptr;
 
-    // ---- handlers: file ----
-    void mmiNewClick();
-    void mmiOpenClick();
-    void mmiSaveClick();
-    void mmiSaveasClick();
-    void mmiPrintClick();
-    void mmiExitClick();
-
-    // ---- handlers: calculation ----
-    void mmiCalculateClick();
-    void mmiCalculateBClick();
-    void UpdateCalcTypeLabel();
-    void UpdateRowColumnLabel();
-
-    // ---- handlers: editing ----
-    void mmiCopyClick();
-    void mmiPasteClick();
-    void mmiFindClick();
-    void FindDialogFind();
-    void mmiReplaceClick();
-    void ReplaceDialogFind();
-    void ReplaceDialogReplace(bool replaceAll);
-    void mmiFontClick();
-    void mmiBgColorClick();
-    void mmiSelectAllClick();
-    void mmiClearClick();
-    void mmiDemo1Click();
-    void mmiDemo2Click();
-    void mmiDemo3Click();
-
-    // ---- handlers: help and tools ----
-    void mmiHelpDocumentClick();
-    void mmiWebsiteClick();
-    void mmiDonateClick();
-    void mmiStartupClick();
-    void mmiAboutClick();
-    void mmiToolDigitallyConvertClick();
-    void mmiToolMeasurementConvertClick();
-    void mmiToolLoanCalcClick();
-    void mmiToolLongIntCalcClick();
-    void mmiToolPermutationClick();
-    void mmiToolCombinationClick();
-
-    // ---- handlers: window and editor ----
-    void FormResize();
-    void retTextChange();
-    void retTextKeyPress();
-    void retTextKeyUp();
-    void retTextMouseUp();
-    void pnlAutoCopyLabelClick();
-
-    // Save enabled means the document changed since it was last opened or saved.
-    void SetSaveEnabled(bool enabled);
-    bool HasUnsavedChanges() const;
-
-    // The display-only entries that stand in for the system menu's extra items.
-    QMenu* createPopupMenu() override;
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void FormCreate();
-    void BuildBottomPanel();
-    void BuildMenusAndToolbar();
-    void BuildSearchDialogs();
-    void LetMenuShortcutsWin(QWidget* field);
-    bool FindNextMatch(const QString& findText, bool matchCase, bool wholeWord);
-    void LoadDemo(const QStringList& lines);
-    void ShowToolWindow(QWidget* window);
-
-    TWorkbenchWindows Windows;
+    TCompanionWindows Companions;
+    std::vector<std::unique_ptr<QWidget>> ToolWindows; // in the tool-window table's order
 };

@@ -1,5 +1,7 @@
 // Calculate: the sheet (whole text or the selection's lines) through the sheet
 // routines, the result into edtResult and, if asked, onto the clipboard.
+#include "AppInfo.h"
+#include "ClampingSpinBox.h"
 #include "Clipboard.h"
 #include "MDParser10.h"
 #include "PlainRichEdit.h"
@@ -10,19 +12,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
-
-namespace {
-
-// The decimals as the spin box shows them at this moment; the box brings a
-// value outside 0..8 back only when it loses the focus, so clamp here too.
-int shownDecimals(const QSpinBox& box) {
-    bool ok = false;
-    const int shown = box.text().trimmed().toInt(&ok);
-    return std::clamp(ok ? shown : box.value(), box.minimum(), box.maximum());
-}
-
-} // namespace
 
 void TfrmMain::mmiCalculateClick() {
     QStringList lines;
@@ -34,7 +23,7 @@ void TfrmMain::mmiCalculateClick() {
         lines = retText->Lines();
     }
 
-    const SheetResult result = CalculateSheet(*mdpCalc, lines, shownDecimals(*setXsws));
+    const SheetResult result = CalculateSheet(*mdpCalc, lines, setXsws->shownValue());
     if (result.valid) {
         edtResult->setText(result.text);
         if (chkAutoCopy->isChecked())

@@ -1,5 +1,6 @@
 // The Edit menu: clipboard, find and replace, font and colour, select all and
 // clear; and the demo sheets of the Help menu.
+#include "AppInfo.h"
 #include "Clipboard.h"
 #include "DemoSheets.h"
 #include "FindReplaceDialogs.h"
@@ -117,8 +118,13 @@ void TfrmMain::ReplaceDialogReplace(bool replaceAll) {
 }
 
 void TfrmMain::mmiFontClick() {
-    if (const auto font = platform::ui().chooseFont(this, retText->font()))
-        retText->setFont(*font);
+    const QColor color = retText->palette().color(QPalette::Text);
+    if (const auto choice = platform::ui().chooseFont(this, retText->font(), color)) {
+        retText->setFont(choice->font);
+        QPalette colors = retText->palette();
+        colors.setColor(QPalette::Text, choice->color);
+        retText->setPalette(colors);
+    }
 }
 
 void TfrmMain::mmiBgColorClick() {
@@ -145,17 +151,11 @@ void TfrmMain::mmiClearClick() {
 }
 
 void TfrmMain::LoadDemo(const QStringList& lines) {
-    if (HasUnsavedChanges()) {
-        const MsgResult answer = platform::ui().messageBox(
-            this, kAppTitle, QStringLiteral("文件已经被修改,确定要保存吗?"), MsgIcon::Question,
-            MsgButtons::YesNoCancel);
-        if (answer == MsgResult::Cancel)
-            return;
-        if (answer == MsgResult::Yes)
-            mmiSaveClick();
-    }
+    if (!MayDiscardChanges(QStringLiteral("计算内容已经被修改,确定要用演示例子替换吗?")))
+        return;
     retText->clear();
     retText->AddLines(lines);
+    retText->ensureCursorVisible();
 }
 
 void TfrmMain::mmiDemo1Click() {

@@ -1,5 +1,5 @@
-// The Help and Tools menus: help file, web site, the program's own windows and
-// the tool windows; and the File menu's window commands.
+// The Help menu: help file, web site and the program's own windows; and Exit.
+#include "AppInfo.h"
 #include "U_About.h"
 #include "U_Donate.h"
 #include "U_Main.h"
@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QUrl>
 
 namespace {
@@ -31,57 +30,25 @@ void TfrmMain::mmiWebsiteClick() {
     platform::ui().openUrl(QUrl(MakerInfo::kWebsiteUrl));
 }
 
+void TfrmMain::SetCompanionWindows(const TCompanionWindows& windows) {
+    Companions = windows;
+    mmiStartup->setEnabled(Companions.frmStartup != nullptr);
+    mmiAbout->setEnabled(Companions.frmAbout != nullptr);
+    mmiDonate->setEnabled(Companions.frmDonate != nullptr);
+}
+
 void TfrmMain::mmiDonateClick() {
-    if (Windows.frmDonate)
-        platform::ui().showModal(*Windows.frmDonate);
+    platform::ui().showModal(*Companions.frmDonate);
 }
 
 void TfrmMain::mmiAboutClick() {
-    if (Windows.frmAbout)
-        platform::ui().showModal(*Windows.frmAbout);
+    platform::ui().showModal(*Companions.frmAbout);
 }
 
 void TfrmMain::mmiStartupClick() {
-    if (!Windows.frmStartup)
-        return;
-    Windows.frmStartup->edtAllowClose->setText(QStringLiteral("1"));
-    platform::ui().showModal(*Windows.frmStartup);
+    Companions.frmStartup->AllowClickToClose();
+    platform::ui().showModal(*Companions.frmStartup);
 }
-
-void TfrmMain::ShowToolWindow(QWidget* window) {
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void TfrmMain::mmiToolDigitallyConvertClick() {
-    ShowToolWindow(Windows.frmToolDigitallyConvert);
-}
-void TfrmMain::mmiToolMeasurementConvertClick() {
-    ShowToolWindow(Windows.frmToolMeasurementConvert);
-}
-void TfrmMain::mmiToolLoanCalcClick() {
-    ShowToolWindow(Windows.frmToolLoanCalc);
-}
-void TfrmMain::mmiToolLongIntCalcClick() {
-    ShowToolWindow(Windows.frmToolLongIntCalc);
-}
-void TfrmMain::mmiToolPermutationClick() {
-    ShowToolWindow(Windows.frmToolPermutation);
-}
-void TfrmMain::mmiToolCombinationClick() {
-    ShowToolWindow(Windows.frmToolCombination);
-}
-
-// The document commands (new, open, save, save as, print) arrive with the
-// document file and the print preview; until then their items do nothing.
-void TfrmMain::mmiNewClick() {}
-void TfrmMain::mmiOpenClick() {}
-void TfrmMain::mmiSaveClick() {}
-void TfrmMain::mmiSaveasClick() {}
-void TfrmMain::mmiPrintClick() {}
 
 void TfrmMain::mmiExitClick() {
     close();

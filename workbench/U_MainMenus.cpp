@@ -1,6 +1,7 @@
 // Builds the main window's menu bar, toolbar and window menu from the tables.
 #include "ImageList.h"
 #include "MainMenuTable.h"
+#include "ToolWindowTable.h"
 #include "U_Main.h"
 
 #include <QAction>
@@ -36,8 +37,10 @@ void TfrmMain::BuildMenusAndToolbar() {
             QAction* action = current->addAction(iltList(row.image), row.caption);
             action->setObjectName(QLatin1String(row.name));
             action->setShortcut(row.shortcut);
-            const MainHandler handler = row.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            if (const MainHandler handler = row.handler)
+                connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            else
+                action->setEnabled(false); // served later by a table, or not in this build
             this->*row.item = action;
             break;
         }
@@ -60,12 +63,30 @@ void TfrmMain::BuildMenusAndToolbar() {
         button->setIcon(iltList(row.image));
         button->setToolTip(row.hint);
         button->setAutoRaise(true);
-        const MainHandler handler = MenuHandlerByName(QLatin1String(row.menuItem));
-        connect(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+        // The button runs its menu item and is available exactly when the item is.
+        QAction* action = this->*row.action;
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
         tblTools->addWidget(button);
         this->*row.button = button;
     }
-    SetSaveEnabled(false);
+}
+
+void TfrmMain::CreateToolWindows() {
+    for (const ToolWindowRow& row : ToolWindowRows()) {
+        std::unique_ptr<QWidget> window = row.create();
+        window->setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
+        QWidget* shown = window.get();
+        QAction* item = this->*row.item;
+        connect(item, &QAction::triggered, shown, [shown] {
+            shown->show();
+            shown->raise();
+            shown->activateWindow();
+        });
+        item->setEnabled(true);
+        ToolWindows.push_back(std::move(window));
+    }
 }
 
 // The desktop gives this window no system menu to extend, so the entries that

@@ -1,7 +1,7 @@
 #include "U_Startup.h"
 
 #include "ClickLabel.h"
-#include "U_About.h"
+#include "WindowParts.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -28,6 +28,10 @@ TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     edtAllowClose->hide();
 
     CenterOnScreen(*this);
+}
+
+void TfrmStartup::AllowClickToClose() {
+    edtAllowClose->setText(QStringLiteral("1"));
 }
 
 void TfrmStartup::imgStartupClick() {

@@ -12,8 +12,12 @@ class TfrmStartup : public QDialog {
   public:
     explicit TfrmStartup(QWidget* parent = nullptr);
 
+    // From now on a click on the picture closes the window.
+    void AllowClickToClose();
+
+  private:
+    void imgStartupClick();
+
     TClickLabel* imgStartup = nullptr;
     QLineEdit* edtAllowClose = nullptr; // hidden; "1" lets a click close the window
-
-    void imgStartupClick();
 };

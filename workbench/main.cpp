@@ -1,11 +1,11 @@
 // qhCalc, the full edition: application title, main window, splash window for
 // the start-up pause, the other windows, then the message loop.
-#include "SheetCalculation.h"
+#include "AppInfo.h"
+#include "DesktopSetup.h"
 #include "U_About.h"
 #include "U_Donate.h"
 #include "U_Main.h"
 #include "U_Startup.h"
-#include "WorkbenchTools.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
+    platform::SetUpDesktop(app);
 
     TfrmMain frmMain;
     TfrmStartup frmStartup;
@@ -56,12 +57,11 @@ int main(int argc, char** argv) {
 
     TfrmAbout frmAbout;
     TfrmDonate frmDonate;
-    TWorkbenchWindows windows{&frmStartup, &frmAbout, &frmDonate};
-    const auto tools = CreateToolWindows(windows);
     for (QWidget* window : {static_cast<QWidget*>(&frmStartup), static_cast<QWidget*>(&frmAbout),
                             static_cast<QWidget*>(&frmDonate)})
         window->setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
-    frmMain.SetWorkbenchWindows(windows);
+    frmMain.SetCompanionWindows({&frmStartup, &frmAbout, &frmDonate});
+    frmMain.CreateToolWindows();
 
     QThread::msleep(kStartupPauseMs);
     frmStartup.hide();

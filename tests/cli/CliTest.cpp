@@ -33,8 +33,8 @@ TEST(RawMode, OneLinePerExpressionInTheDocumentedForm) {
 TEST(RawMode, BadBytesGetALineEach) {
     const std::string binary("\x01\xff\xfe(\x80)\n\0\0\n", 10);
     EXPECT_EQ(raw(binary), "error ESyntaxError Error parsing expression:\\r\x01\xff\xfe(\x80)\n"
-                           "error ESyntaxError Error parsing expression:\\r" + std::string(2, '\0') +
-                               "\n");
+                           "error ESyntaxError Error parsing expression:\\r" +
+                               std::string(2, '\0') + "\n");
     const std::string huge(1 << 20, '(');
     EXPECT_EQ(raw(huge + "\n"), "error EMissMatchingBracket Missing brackets in expression\n");
 }
@@ -60,8 +60,7 @@ TEST(SheetMode, PrintsTheResultFieldText) {
 
 // The program itself, started as a script would.
 std::string run(const std::string& arguments, const std::string& input, int* exitCode) {
-    const std::string command =
-        "printf '" + input + "' | " QHCALC_CLI " " + arguments + " 2>&1";
+    const std::string command = "printf '" + input + "' | " QHCALC_CLI " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 256> buffer{};
@@ -85,7 +84,8 @@ TEST(Program, ExitCodesAndFreshRandomSeed) {
               "ok 2.32830643653869628906e-10 calcerror=0\n"
               "ok 0.0313799395225942134857 calcerror=0\n");
     EXPECT_EQ(run("", "10%%\\n+5", &code), "5.10\n");
-    EXPECT_EQ(run("/nonexistent/sheet.qhc", "", &code), "qhcalc-cli: cannot read /nonexistent/sheet.qhc\n");
+    EXPECT_EQ(run("/nonexistent/sheet.qhc", "", &code),
+              "qhcalc-cli: cannot read /nonexistent/sheet.qhc\n");
     EXPECT_EQ(code, 2);
 }
 

@@ -1,14 +1,20 @@
 // The sheet routines: gathering, normalisation, validity and the result format.
+#include "SheetCalculation.h"
 #include "MDParser10.h"
 #include "ResultFormat.h"
-#include "SheetCalculation.h"
 
 #include <QLocale>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
+
+// Names parameterised rows after the name field of their case.
+struct RowName {
+    template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
+};
 
 struct GatherCase {
     const char* name;
@@ -16,7 +22,9 @@ struct GatherCase {
     QString expression;
 };
 
-void PrintTo(const GatherCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GatherCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Gathers : public ::testing::TestWithParam<GatherCase> {};
 
@@ -27,26 +35,31 @@ TEST_P(Gathers, TheExpressionText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, Gathers,
-    ::testing::Values(
-        GatherCase{"CommentsCutAtFirstApostrophe",
-                   {"1390     'CPU ", "+1090    '主板", "+1180    '显卡"}, "1390+1090+1180"},
-        GatherCase{"LinesJoinDirectly", {"1+2", "3"}, "1+23"},
-        GatherCase{"LeadingMinusGetsZero", {"-5+3"}, "0-5+3"},
-        GatherCase{"DoubleMinus", {"--5"}, "0--5"},
-        GatherCase{"LeadingPlusDropped", {"+5"}, "5"},
-        GatherCase{"LeadingStarDropped", {"*5"}, "5"},
-        GatherCase{"LeadingSlashDropped", {"/5"}, "5"},
-        GatherCase{"CommentLineDoesNotHideSign", {"'heading", "", "-2"}, "0-2"},
-        GatherCase{"IndentHidesSign", {"  -2"}, "-2"},
-        GatherCase{"BlanksAndTabs", {" 1 +\t2 "}, "1+\t2"},
-        GatherCase{"PiAnyCase", {"2*pI+Pi"}, "2*3.14159265358979324+3.14159265358979324"},
-        GatherCase{"PiWithBlank", {"P I"}, "3.14159265358979324"},
-        GatherCase{"LeInsideWord", {"table"}, "tab2.71828182845904523"},
-        GatherCase{"PercentSigns", {"200+10%", "+50％"}, "200+10/100+50/100"},
-        GatherCase{"ModWithoutBlanks", {"+(3 mod 2)"}, "(3mod2)"},
-        GatherCase{"ApostropheCutsItsLineOnly", {"1'+2", "+3"}, "1+3"},
-        GatherCase{"OnlyComments", {"'a", "'b"}, ""},
-        GatherCase{"ControlsTrimmedAtEnds", {"\x01" "5\x02"}, "5"}));
+    ::testing::Values(GatherCase{"CommentsCutAtFirstApostrophe",
+                                 {"1390     'CPU ", "+1090    '主板", "+1180    '显卡"},
+                                 "1390+1090+1180"},
+                      GatherCase{"LinesJoinDirectly", {"1+2", "3"}, "1+23"},
+                      GatherCase{"LeadingMinusGetsZero", {"-5+3"}, "0-5+3"},
+                      GatherCase{"DoubleMinus", {"--5"}, "0--5"},
+                      GatherCase{"LeadingPlusDropped", {"+5"}, "5"},
+                      GatherCase{"LeadingStarDropped", {"*5"}, "5"},
+                      GatherCase{"LeadingSlashDropped", {"/5"}, "5"},
+                      GatherCase{"CommentLineDoesNotHideSign", {"'heading", "", "-2"}, "0-2"},
+                      GatherCase{"IndentHidesSign", {"  -2"}, "-2"},
+                      GatherCase{"BlanksAndTabs", {" 1 +\t2 "}, "1+\t2"},
+                      GatherCase{
+                          "PiAnyCase", {"2*pI+Pi"}, "2*3.14159265358979324+3.14159265358979324"},
+                      GatherCase{"PiWithBlank", {"P I"}, "3.14159265358979324"},
+                      GatherCase{"LeInsideWord", {"table"}, "tab2.71828182845904523"},
+                      GatherCase{"PercentSigns", {"200+10%", "+50％"}, "200+10/100+50/100"},
+                      GatherCase{"ModWithoutBlanks", {"+(3 mod 2)"}, "(3mod2)"},
+                      GatherCase{"ApostropheCutsItsLineOnly", {"1'+2", "+3"}, "1+3"},
+                      GatherCase{"OnlyComments", {"'a", "'b"}, ""},
+                      GatherCase{"ControlsTrimmedAtEnds",
+                                 {"\x01"
+                                  "5\x02"},
+                                 "5"}),
+    RowName());
 
 TEST(SubStrPosition, CountsUtf16UnitsFromOne) {
     EXPECT_EQ(SubStrPosition(QStringLiteral("12'3"), QStringLiteral("'")), 3);
@@ -63,12 +76,15 @@ TEST(SplitIntoLines, EveryKindOfLineBreak) {
 }
 
 struct FormatCase {
+    const char* name;
     double value;
     int decimals;
     const char* text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " with " << c.decimals; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value << " with " << c.decimals;
+}
 
 class Formats : public ::testing::TestWithParam<FormatCase> {};
 
@@ -78,18 +94,33 @@ TEST_P(Formats, FixedNotation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, Formats,
-    ::testing::Values(
-        FormatCase{6318, 2, "6318.00"}, FormatCase{12, 2, "12.00"}, FormatCase{2.5, 0, "3"},
-        FormatCase{-2.5, 0, "-3"}, FormatCase{0.125, 2, "0.13"}, FormatCase{-0.004, 2, "0.00"},
-        FormatCase{0.5, 2, "0.50"}, FormatCase{0, 0, "0"}, FormatCase{-0.0, 3, "0.000"},
-        FormatCase{9.996, 2, "10.00"}, FormatCase{9.995, 2, "9.99"}, FormatCase{999.9996, 3, "1000.000"},
-        FormatCase{1.005, 2, "1.00"}, FormatCase{0.1 + 0.2, 8, "0.30000000"},
-        FormatCase{6.283185307179586, 4, "6.2832"}, FormatCase{200.1, 2, "200.10"},
-        FormatCase{123456789012345678.0, 2, "123456789012345680.00"},
-        FormatCase{1e-300, 8, "0.00000000"}, FormatCase{-1234.5678, 1, "-1234.6"},
-        FormatCase{1e18, 0, "1E+18"}, FormatCase{1.5e20, 2, "1.5E+20"},
-        FormatCase{-2.75e300, 2, "-2.75E+300"}, FormatCase{HUGE_VAL, 2, "INF"},
-        FormatCase{-HUGE_VAL, 2, "-INF"}, FormatCase{NAN, 2, "NAN"}));
+    ::testing::Values(FormatCase{"SheetTotal", 6318, 2, "6318.00"},
+                      FormatCase{"DemoTotal", 12, 2, "12.00"},
+                      FormatCase{"HalfAwayFromZero", 2.5, 0, "3"},
+                      FormatCase{"NegativeHalfAwayFromZero", -2.5, 0, "-3"},
+                      FormatCase{"ExactTieAwayFromZero", 0.125, 2, "0.13"},
+                      FormatCase{"TinyNegativeIsUnsignedZero", -0.004, 2, "0.00"},
+                      FormatCase{"TrailingZeroKept", 0.5, 2, "0.50"},
+                      FormatCase{"ZeroWithoutDecimals", 0, 0, "0"},
+                      FormatCase{"NegativeZeroIsUnsigned", -0.0, 3, "0.000"},
+                      FormatCase{"CarryAddsDigit", 9.996, 2, "10.00"},
+                      FormatCase{"Tie9_995StoredBelow", 9.995, 2, "9.99"},
+                      FormatCase{"CarryToThousand", 999.9996, 3, "1000.000"},
+                      FormatCase{"Tie1_005StoredBelow", 1.005, 2, "1.00"},
+                      FormatCase{"TenthPlusTwoTenths", 0.1 + 0.2, 8, "0.30000000"},
+                      FormatCase{"TwoPiFourDecimals", 6.283185307179586, 4, "6.2832"},
+                      FormatCase{"PadsOneDecimal", 200.1, 2, "200.10"},
+                      FormatCase{"EighteenDigitsStayFixed", 123456789012345678.0, 2,
+                                 "123456789012345680.00"},
+                      FormatCase{"TinyPositiveIsZero", 1e-300, 8, "0.00000000"},
+                      FormatCase{"NegativeOneDecimal", -1234.5678, 1, "-1234.6"},
+                      FormatCase{"ExponentFormFrom1E18", 1e18, 0, "1E+18"},
+                      FormatCase{"ExponentFormWithFraction", 1.5e20, 2, "1.5E+20"},
+                      FormatCase{"NegativeExponentForm", -2.75e300, 2, "-2.75E+300"},
+                      FormatCase{"Infinity", HUGE_VAL, 2, "INF"},
+                      FormatCase{"NegativeInfinity", -HUGE_VAL, 2, "-INF"},
+                      FormatCase{"NotANumber", NAN, 2, "NAN"}),
+    RowName());
 
 TEST(ResultFormat, IgnoresTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
@@ -108,7 +139,9 @@ struct SheetCase {
     const char* text;
 };
 
-void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Calculates : public ::testing::TestWithParam<SheetCase> {};
 
@@ -121,30 +154,33 @@ TEST_P(Calculates, TheResultField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, Calculates,
-    ::testing::Values(
-        SheetCase{"Parts",
-                  {"1390     'CPU ", "+1090    '主板", "+1180    '显卡", "+615 'a", "+510",
-                   "+1080", "+133", "+260", "+30", "+30"},
-                  2, true, "6318.00"},
-        SheetCase{"Demo", {"1+2*3-6+2^3+9/3"}, 2, true, "12.00"},
-        SheetCase{"NegativeStart", {"-5+3"}, 2, true, "-2.00"},
-        SheetCase{"PlusFive", {"+5"}, 0, true, "5"}, SheetCase{"StarFive", {"*5"}, 0, true, "5"},
-        SheetCase{"HalfPercent", {"+50％"}, 1, true, "0.5"},
-        SheetCase{"JoinedLines", {"1+2", "3"}, 0, true, "24"},
-        SheetCase{"PercentOwnNumber", {"200+10%"}, 1, true, "200.1"},
-        SheetCase{"TwoPi", {"2PI"}, 8, true, "23.14159265"},
-        SheetCase{"TwoTimesPi", {"2*PI"}, 4, true, "6.2832"},
-        SheetCase{"Brackets", {"[1+2]*{3}"}, 0, true, "9"},
-        SheetCase{"ModWord", {"7", "+(3 mod 2)"}, 0, true, "8"},
-        SheetCase{"CommentsOnly", {"'nothing", ""}, 2, true, "0.00"},
-        SheetCase{"Empty", {}, 2, true, "0.00"},
-        SheetCase{"DomainError", {"1/0"}, 2, true, "0.00"},
-        SheetCase{"Fault", {"arcsin(2)"}, 2, false, "0"},
-        SheetCase{"Table", {"table"}, 2, false, "0"},
-        SheetCase{"Unbalanced", {"(1+2"}, 2, false, "0"},
-        SheetCase{"TabInside", {"1+\t2"}, 2, false, "0"},
-        SheetCase{"BeyondDouble", {"1E400"}, 2, true, "INF"},
-        SheetCase{"LowerCaseFunctions", {"sqrt(16)+max(1,2)"}, 0, true, "6"}));
+    ::testing::Values(SheetCase{"Parts",
+                                {"1390     'CPU ", "+1090    '主板", "+1180    '显卡", "+615 'a",
+                                 "+510", "+1080", "+133", "+260", "+30", "+30"},
+                                2,
+                                true,
+                                "6318.00"},
+                      SheetCase{"Demo", {"1+2*3-6+2^3+9/3"}, 2, true, "12.00"},
+                      SheetCase{"NegativeStart", {"-5+3"}, 2, true, "-2.00"},
+                      SheetCase{"PlusFive", {"+5"}, 0, true, "5"},
+                      SheetCase{"StarFive", {"*5"}, 0, true, "5"},
+                      SheetCase{"HalfPercent", {"+50％"}, 1, true, "0.5"},
+                      SheetCase{"JoinedLines", {"1+2", "3"}, 0, true, "24"},
+                      SheetCase{"PercentOwnNumber", {"200+10%"}, 1, true, "200.1"},
+                      SheetCase{"TwoPi", {"2PI"}, 8, true, "23.14159265"},
+                      SheetCase{"TwoTimesPi", {"2*PI"}, 4, true, "6.2832"},
+                      SheetCase{"Brackets", {"[1+2]*{3}"}, 0, true, "9"},
+                      SheetCase{"ModWord", {"7", "+(3 mod 2)"}, 0, true, "8"},
+                      SheetCase{"CommentsOnly", {"'nothing", ""}, 2, true, "0.00"},
+                      SheetCase{"Empty", {}, 2, true, "0.00"},
+                      SheetCase{"DomainError", {"1/0"}, 2, true, "0.00"},
+                      SheetCase{"Fault", {"arcsin(2)"}, 2, false, "0"},
+                      SheetCase{"Table", {"table"}, 2, false, "0"},
+                      SheetCase{"Unbalanced", {"(1+2"}, 2, false, "0"},
+                      SheetCase{"TabInside", {"1+\t2"}, 2, false, "0"},
+                      SheetCase{"BeyondDouble", {"1E400"}, 2, true, "INF"},
+                      SheetCase{"LowerCaseFunctions", {"sqrt(16)+max(1,2)"}, 0, true, "6"}),
+    RowName());
 
 TEST(IsValidExpression, NormalisesBeforeCompiling) {
     TMDParser parser;

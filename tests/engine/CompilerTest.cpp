@@ -8,19 +8,23 @@ namespace {
 struct ValueCase {
     const char* expression;
     long double value;
-    const char* ops;   // operation kinds in evaluation order
+    const char* ops; // operation kinds in evaluation order
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.expression; }
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.expression;
+}
 
 class CompilesTo : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(CompilesTo, ValueAndOperationOrder) {
     const ValueCase& c = GetParam();
     const Outcome out = Evaluate(c.expression);
-    ASSERT_EQ(out.kind, Outcome::Value) << c.expression << ": " << out.errorClass << " " << out.message;
+    ASSERT_EQ(out.kind, Outcome::Value)
+        << c.expression << ": " << out.errorClass << " " << out.message;
     EXPECT_FALSE(out.calcError);
-    EXPECT_NEAR(double(out.value), double(c.value), 1e-15 * std::max(1.0, std::abs(double(c.value))))
+    EXPECT_NEAR(double(out.value), double(c.value),
+                1e-15 * std::max(1.0, std::abs(double(c.value))))
         << c.expression;
     EXPECT_EQ(KindsText(out.ops), c.ops) << c.expression;
 }
@@ -36,22 +40,23 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"8DIV2DIV2", 2, "8,8"}, ValueCase{"8MOD5DIV2", 1, "7,8"},
         ValueCase{"8DIV5MOD2", 1, "8,7"}, ValueCase{"2*7MOD4", 6, "7,5"},
         ValueCase{"2*7DIV2", 6, "8,5"}, ValueCase{"7MOD4*2", 6, "7,5"},
-        ValueCase{"8-2-1", 5, "4,4"}, ValueCase{"1+2+3", 6, "3,3"},
-        ValueCase{"(-1)-2", -3, "4"}, ValueCase{"0-1-2", -3, "4,4"},
-        ValueCase{" 1+2 ", 3, "3"}, ValueCase{"((2))", 2, "0"},
+        ValueCase{"8-2-1", 5, "4,4"}, ValueCase{"1+2+3", 6, "3,3"}, ValueCase{"(-1)-2", -3, "4"},
+        ValueCase{"0-1-2", -3, "4,4"}, ValueCase{" 1+2 ", 3, "3"}, ValueCase{"((2))", 2, "0"},
         ValueCase{"1E5+2", 100002, "3"}, ValueCase{"1e5+2", 100002, "3"},
         ValueCase{"MAX(MIN(1,2),3)", 3, "15,15"}, ValueCase{"max(min(1,2),3)", 3, "15,15"},
         ValueCase{"SIN(X)^2", 0, "14,11"}, ValueCase{"X^0", 1, "9"}, ValueCase{"X^4", 0, "13"},
         ValueCase{"X^Y", 1, "10"}, ValueCase{"2*PI", 6.283185307179586476925L, "5"},
-        ValueCase{"(1)+(2)", 3, "3"}, ValueCase{"-(1+2)", -3, "3,2"},
-        ValueCase{"5.", 5, "0"}, ValueCase{".5", 0.5, "0"}), ExpressionName());
+        ValueCase{"(1)+(2)", 3, "3"}, ValueCase{"-(1+2)", -3, "3,2"}, ValueCase{"5.", 5, "0"},
+        ValueCase{".5", 0.5, "0"}),
+    ExpressionName());
 
-INSTANTIATE_TEST_SUITE_P(
-    LiteralsAndVariables, CompilesTo,
-    ::testing::Values(ValueCase{"E+2", 0, "0"}, ValueCase{"E5", 0, "0"}, ValueCase{".", 0, "0"},
-                      ValueCase{"E", 0, "0"}, ValueCase{"PI", 3.14159265358979323851L, "0"},
-                      ValueCase{"-PI", -3.14159265358979323851L, "0"},
-                      ValueCase{"1E-5000", 0, "0"}, ValueCase{"x", 0, "0"}), ExpressionName());
+INSTANTIATE_TEST_SUITE_P(LiteralsAndVariables, CompilesTo,
+                         ::testing::Values(ValueCase{"E+2", 0, "0"}, ValueCase{"E5", 0, "0"},
+                                           ValueCase{".", 0, "0"}, ValueCase{"E", 0, "0"},
+                                           ValueCase{"PI", 3.14159265358979323851L, "0"},
+                                           ValueCase{"-PI", -3.14159265358979323851L, "0"},
+                                           ValueCase{"1E-5000", 0, "0"}, ValueCase{"x", 0, "0"}),
+                         ExpressionName());
 
 TEST(Compiler, PiIsTheExtendedConstant) {
     const Outcome out = Evaluate("PI");
@@ -64,7 +69,9 @@ struct ErrorCase {
     const char* message;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.expression; }
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.expression;
+}
 
 class FailsWith : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -78,27 +85,27 @@ TEST_P(FailsWith, ClassAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     SyntaxErrors, FailsWith,
-    ::testing::Values(
-        ErrorCase{"-1-2", "ESyntaxError", "Error parsing expression:\r1-2\r "},
-        ErrorCase{"-X-1", "ESyntaxError", "Error parsing expression:\rX-1\r "},
-        ErrorCase{"--3", "ESyntaxError", "Error parsing expression:\r-3\r "},
-        ErrorCase{"2*-X", "ESyntaxError", "Error parsing expression:\r2\r-X"},
-        ErrorCase{"2--X", "ESyntaxError", "Error parsing expression:\r2-\rX"},
-        ErrorCase{"2^-X", "ESyntaxError", "Error parsing expression:\r2\r-X"},
-        ErrorCase{"2^3^2", "ESyntaxError", "Error parsing expression:\r2^3\r2"},
-        ErrorCase{"2(3)", "ESyntaxError", "Error parsing expression:\r2(3)"},
-        ErrorCase{"2PI", "ESyntaxError", "Error parsing expression:\r2PI"},
-        ErrorCase{"2X", "ESyntaxError", "Error parsing expression:\r2X"},
-        ErrorCase{"3%", "ESyntaxError", "Error parsing expression:\r3%"},
-        ErrorCase{")1+2(", "ESyntaxError", "Error parsing expression:\r)1\r2("},
-        ErrorCase{"1+", "ESyntaxError", "Error parsing expression:\r1+"},
-        ErrorCase{"ARG(1)", "ESyntaxError", "Error parsing expression:\rARG(1)"},
-        ErrorCase{"SIN(1,2)", "ESyntaxError", "Error parsing expression:\r1,2\r "},
-        ErrorCase{"8DIV", "ESyntaxError", "Error parsing expression:\r8\r"},
-        ErrorCase{"-", "ESyntaxError", "Error parsing expression:\r\r "},
-        ErrorCase{"   ", "ESyntaxError", "Error parsing expression:\r"},
-        ErrorCase{"FOO(1)", "ESyntaxError", "Error parsing expression:\rFOO(1)"},
-        ErrorCase{"1E", "ESyntaxError", "Error parsing expression:\r1E"}), ExpressionName());
+    ::testing::Values(ErrorCase{"-1-2", "ESyntaxError", "Error parsing expression:\r1-2\r "},
+                      ErrorCase{"-X-1", "ESyntaxError", "Error parsing expression:\rX-1\r "},
+                      ErrorCase{"--3", "ESyntaxError", "Error parsing expression:\r-3\r "},
+                      ErrorCase{"2*-X", "ESyntaxError", "Error parsing expression:\r2\r-X"},
+                      ErrorCase{"2--X", "ESyntaxError", "Error parsing expression:\r2-\rX"},
+                      ErrorCase{"2^-X", "ESyntaxError", "Error parsing expression:\r2\r-X"},
+                      ErrorCase{"2^3^2", "ESyntaxError", "Error parsing expression:\r2^3\r2"},
+                      ErrorCase{"2(3)", "ESyntaxError", "Error parsing expression:\r2(3)"},
+                      ErrorCase{"2PI", "ESyntaxError", "Error parsing expression:\r2PI"},
+                      ErrorCase{"2X", "ESyntaxError", "Error parsing expression:\r2X"},
+                      ErrorCase{"3%", "ESyntaxError", "Error parsing expression:\r3%"},
+                      ErrorCase{")1+2(", "ESyntaxError", "Error parsing expression:\r)1\r2("},
+                      ErrorCase{"1+", "ESyntaxError", "Error parsing expression:\r1+"},
+                      ErrorCase{"ARG(1)", "ESyntaxError", "Error parsing expression:\rARG(1)"},
+                      ErrorCase{"SIN(1,2)", "ESyntaxError", "Error parsing expression:\r1,2\r "},
+                      ErrorCase{"8DIV", "ESyntaxError", "Error parsing expression:\r8\r"},
+                      ErrorCase{"-", "ESyntaxError", "Error parsing expression:\r\r "},
+                      ErrorCase{"   ", "ESyntaxError", "Error parsing expression:\r"},
+                      ErrorCase{"FOO(1)", "ESyntaxError", "Error parsing expression:\rFOO(1)"},
+                      ErrorCase{"1E", "ESyntaxError", "Error parsing expression:\r1E"}),
+    ExpressionName());
 
 INSTANTIATE_TEST_SUITE_P(
     OtherErrors, FailsWith,
@@ -142,10 +149,10 @@ std::string balancedSum(int depth) {
 }
 
 TEST(CompilerLimits, MoreThan5120OperationsOnOneLevelIsTooComplex) {
-    const Outcome balanced = Evaluate(balancedSum(13));   // 4096 additions on level 13
+    const Outcome balanced = Evaluate(balancedSum(13)); // 4096 additions on level 13
     EXPECT_EQ(balanced.kind, Outcome::Value);
     EXPECT_EQ(balanced.value, 8192);
-    const Outcome tooWide = Evaluate(balancedSum(14));    // 8192 on level 14
+    const Outcome tooWide = Evaluate(balancedSum(14)); // 8192 on level 14
     EXPECT_EQ(tooWide.errorClass, "EExpressionTooComplex");
     EXPECT_EQ(tooWide.message, "Expression is too complex");
 }

@@ -34,14 +34,52 @@ std::string KindsText(const std::vector<std::uint8_t>& kinds) {
     return s;
 }
 
+namespace {
+
+// The word that stands for a character of an expression in a test name.
+const char* SymbolWord(char c) {
+    switch (c) {
+    case '+':
+        return "Plus";
+    case '-':
+        return "Minus";
+    case '*':
+        return "Times";
+    case '/':
+        return "Over";
+    case '^':
+        return "Pow";
+    case '(':
+        return "Open";
+    case ')':
+        return "Close";
+    case ',':
+        return "Comma";
+    case '.':
+        return "Dot";
+    case '%':
+        return "Percent";
+    case ' ':
+        return "Blank";
+    case '\t':
+        return "Tab";
+    default:
+        return "_";
+    }
+}
+
+} // namespace
+
 std::string CaseName(const std::string& expression, std::size_t row) {
     std::string name;
     for (char c : expression)
         if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
             name += c;
-        else if (!name.empty() && name.back() != '_')
-            name += '_';
-    if (name.size() > 40)
-        name.resize(40);
+        else
+            name += SymbolWord(c);
+    if (name.empty())
+        name = "Empty";
+    if (name.size() > 60)
+        name.resize(60);
     return name + "_" + std::to_string(row);
 }

@@ -10,7 +10,7 @@ struct Outcome {
     enum Kind { Value, CompileError, Fault } kind = Value;
     ValueCell value = 0;
     bool calcError = false;
-    std::string errorClass;   // compile error class, or the fault class
+    std::string errorClass; // compile error class, or the fault class
     std::string message;
     std::vector<std::uint8_t> ops;
 };
@@ -19,7 +19,8 @@ Outcome Evaluate(TMDParser& parser, const std::string& expression);
 Outcome Evaluate(const std::string& expression);
 std::string KindsText(const std::vector<std::uint8_t>& kinds);
 
-// A test name from an expression: its letters and digits, then the row number.
+// A test name from an expression: its letters and digits, its other characters
+// spelled as words ("2^-1" gives "2PowMinus1"), then the row number.
 std::string CaseName(const std::string& expression, std::size_t row);
 
 // Names parameterised rows after the expression field of their case.

@@ -1,6 +1,6 @@
 // What each operation and built-in function computes, flags or raises.
-#include "EngineTestSupport.h"
 #include "Operations.h"
+#include "EngineTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@ struct ResultCase {
     long double value;
 };
 
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.expression; }
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.expression;
+}
 
 class Computes : public ::testing::TestWithParam<ResultCase> {};
 
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"ARCCOT(-1)", -kPi / 4}, ResultCase{"COSH(0)", 1}, ResultCase{"SINH(0)", 0},
         ResultCase{"ARCSIN(1)", kPi / 2}, ResultCase{"ARCCOS(-1)", kPi}, ResultCase{"LOG2(8)", 3},
         ResultCase{"LOG10(1000)", 3}, ResultCase{"POWER(4,0.5)", 2}, ResultCase{"POWER(0,3)", 0},
-        ResultCase{"POWER(-2,3)", -8}, ResultCase{"EXP(0)", 1}, ResultCase{"TAN(0)", 0}), ExpressionName());
+        ResultCase{"POWER(-2,3)", -8}, ResultCase{"EXP(0)", 1}, ResultCase{"TAN(0)", 0}),
+    ExpressionName());
 
 TEST(Functions, ArcSecantOfZeroIsInfinite) {
     EXPECT_TRUE(std::isinf(Evaluate("ARCSEC(0)").value));
@@ -65,15 +68,18 @@ TEST_P(SetsCalcError, WithoutRaising) {
 INSTANTIATE_TEST_SUITE_P(DomainErrors, SetsCalcError,
                          ::testing::Values("1/0", "1/0+2", "LN(0)", "LOG10(0)", "LOG2(-1)",
                                            "SQRT(-1)", "COTAN(0)", "TAN(1E19)", "7MOD0.5",
-                                           "7DIV0.5", "LOGN(0,5)", "POWER(-8,1/3)",
-                                           "POWER(0,0.5)", "(-8)^0.5", "LOGN(2,-1)"), ExpressionName());
+                                           "7DIV0.5", "LOGN(0,5)", "POWER(-8,1/3)", "POWER(0,0.5)",
+                                           "(-8)^0.5", "LOGN(2,-1)"),
+                         ExpressionName());
 
 struct FaultCase {
     const char* expression;
     const char* fault;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.expression; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.expression;
+}
 
 class RaisesFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -95,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"ARCSEC(0)-ARCSEC(0)", "EInvalidOp"},
                       FaultCase{"PH(1E19)", "EInvalidOp"},
                       FaultCase{"POWER(0,-3000000000)", "EZeroDivide"},
-                      FaultCase{"POWER(-2,-3000000000)", "EInvalidOp"}), ExpressionName());
+                      FaultCase{"POWER(-2,-3000000000)", "EInvalidOp"}),
+    ExpressionName());
 
 TEST(RunOperationList, AFailedOperationLeavesTheLaterResultCell) {
     TMDParser parser;
@@ -110,7 +117,7 @@ TEST(RunOperationList, AFailedOperationLeavesTheLaterResultCell) {
     parser.SetX(4);
     EXPECT_EQ(parser.Value(), 0.25L);
     parser.SetX(0);
-    EXPECT_EQ(parser.Value(), 0.25L);   // the last operation failed: its own cell
+    EXPECT_EQ(parser.Value(), 0.25L); // the last operation failed: its own cell
 }
 
 TEST(RunOperationList, AFaultStopsTheRunBeforeLaterOperations) {

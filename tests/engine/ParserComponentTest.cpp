@@ -43,8 +43,8 @@ TEST(ParserComponent, VariablesAreReadAtEveryRun) {
     parser.SetX(-1.5L);
     EXPECT_EQ(parser.Value(), -1.5L);
     parser.SetExpression("A+B+C+D+E+T+Y");
-    parser.SetA(1), parser.SetB(2), parser.SetC(3), parser.SetD(4), parser.SetE(5),
-        parser.SetT(6), parser.SetY(7);
+    parser.SetA(1), parser.SetB(2), parser.SetC(3), parser.SetD(4), parser.SetE(5), parser.SetT(6),
+        parser.SetY(7);
     EXPECT_EQ(parser.Value(), 28);
 }
 
@@ -89,14 +89,14 @@ TEST(ParserComponent, EveryReadDrawsAgain) {
 
 // Sets the C library's numeric locale for one test.
 class NumericLocale {
-public:
+  public:
     explicit NumericLocale(const char* name) : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
         ok_ = std::setlocale(LC_NUMERIC, name) != nullptr;
     }
     ~NumericLocale() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
     bool ok() const { return ok_; }
 
-private:
+  private:
     std::string previous_;
     bool ok_ = false;
 };

@@ -1,12 +1,16 @@
 // Inputs far beyond any sheet: each compiles or raises one of the engine's
 // errors, without exhausting the stack.
 #include "EngineTestSupport.h"
+#include "Operations.h"
+#include "ReferenceCompiler.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -22,7 +26,7 @@ std::string repeat(const std::string& piece, std::size_t times) {
 
 TEST(PathologicalInput, RandomBytesOfOneMebibyte) {
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<int> byte(33, 126);   // no blanks: recognition must run
+    std::uniform_int_distribution<int> byte(33, 126); // no blanks: recognition must run
     std::string text(kMiB, ' ');
     for (char& c : text)
         c = char(byte(random));
@@ -72,33 +76,80 @@ TEST(PathologicalInput, LongLeftGroupingChainsOfAMebibyte) {
     EXPECT_EQ(Evaluate("1" + repeat("-1", kMiB / 2) + "-").errorClass, "ESyntaxError");
 }
 
+// Compiles `text` with the component and reports in the reference compiler's terms.
+reference::Result CompileWithParser(TMDParser& parser, const std::string& text) {
+    reference::Result r;
+    try {
+        parser.SetExpression(text);
+    } catch (const EngineError& e) {
+        r.status = reference::Result::Error;
+        r.errorClass = e.className();
+        r.message = e.what();
+        return r;
+    }
+    r.kinds = parser.OperationKinds();
+    r.status = r.kinds.empty() ? reference::Result::NoList : reference::Result::Compiled;
+    return r;
+}
+
+struct Reading {
+    ValueCell value = 0;
+    bool calcError = false;
+    std::string fault; // class of the raised fault, if any
+};
+
+// One read of Value with the random generator at a fixed seed, so that RANDOM
+// and RND draw the same numbers every time.
+Reading ReadValue(TMDParser& parser) {
+    operations::SetRandomSeed(12345);
+    Reading reading;
+    try {
+        reading.value = parser.Value();
+        reading.calcError = parser.CalcError();
+    } catch (const EMathError& e) {
+        reading.fault = e.className();
+    }
+    return reading;
+}
+
+// Equal values, telling -0 from 0; any NaN equals any NaN.
+bool SameValue(ValueCell a, ValueCell b) {
+    return a == b ? std::signbit(a) == std::signbit(b) : std::isnan(a) && std::isnan(b);
+}
+
 // Every input the fuzzer was seeded with or ever found: only the engine's own
-// errors may come out, and a second read behaves like the first.
+// errors may come out, compilation agrees with the reference compiler (where it
+// finishes within its budget), and a second read gives exactly the first one's
+// outcome, since a run must leave no trace in the list.
 TEST(FuzzRegressions, EveryStoredInputIsHandled) {
-    int files = 0;
+    int replayed = 0;
     for (const char* folder : {QHCALC_FUZZ_DIR "/corpus", QHCALC_FUZZ_DIR "/regressions"}) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (!entry.is_regular_file() || entry.path().extension() == ".md")
                 continue;
+            ++replayed;
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string text{std::istreambuf_iterator<char>(in), {}};
-            TMDParser parser;
-            try {
-                parser.SetExpression(text);
-            } catch (const EngineError&) {
-                ++files;
+            SCOPED_TRACE(entry.path().filename().string() + ": " + text);
+            reference::ParserWithTables parser;
+            reference::ReferenceCompiler oracle(parser.variables(), parser.functionsOne(),
+                                                parser.functionsTwo(), true, 1'000'000);
+            const reference::Result expected = oracle.Compile(text);
+            const reference::Result real = CompileWithParser(parser, text);
+            if (expected.status != reference::Result::TooExpensive) {
+                EXPECT_EQ(reference::Describe(real), reference::Describe(expected));
+            }
+            if (real.status != reference::Result::Compiled)
                 continue;
-            }
-            for (int run = 0; run < 2; ++run) {
-                try {
-                    parser.Value();
-                } catch (const EMathError&) {
-                }
-            }
-            ++files;
+            const Reading first = ReadValue(parser);
+            const Reading second = ReadValue(parser);
+            EXPECT_EQ(second.fault, first.fault);
+            EXPECT_EQ(second.calcError, first.calcError);
+            EXPECT_TRUE(SameValue(second.value, first.value))
+                << "first read " << double(first.value) << ", second " << double(second.value);
         }
     }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(replayed, 0) << "no stored inputs found under " QHCALC_FUZZ_DIR;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 namespace reference {
 
@@ -12,6 +14,14 @@ namespace {
 
 // Thrown when the work budget runs out; never leaves Compile.
 struct BudgetExhausted {};
+
+// Thrown when the table build breaks one of its own invariants: a fault of this
+// compiler, not an outcome of the text, so it leaves Compile and fails the test.
+class BrokenInvariant : public std::logic_error {
+  public:
+    explicit BrokenInvariant(const char* what)
+        : std::logic_error(std::string("reference compiler: ") + what) {}
+};
 
 // The single blank that LeftText and RightText hold until a recogniser stores
 // an operand text there.
@@ -75,7 +85,9 @@ bool ReferenceCompiler::IsNumber(Text s) {
     return numberliteral::IsNumberText(s, pascalNumberformat_, separator_);
 }
 
-bool ReferenceCompiler::IsVariable(Text s) const { return variables_.contains(s); }
+bool ReferenceCompiler::IsVariable(Text s) const {
+    return variables_.contains(s);
+}
 
 namespace {
 // "(" counts +1, ")" counts -1.
@@ -94,7 +106,7 @@ int BracketSum(std::string_view s) {
 // the occurrences are taken from left to right (the text is scanned once, not
 // once per occurrence). An operator or word never contains a bracket.
 class PartSums {
-public:
+  public:
     explicit PartSums(std::string_view s) : s_(s) {}
     // BracketsBalanced of the text before the occurrence at `at` and of the
     // text after it; occurrences come in increasing order.
@@ -108,7 +120,7 @@ public:
         return total_ - left_ == 0;
     }
 
-private:
+  private:
     static constexpr int kUnknown = -1 << 30;
     std::string_view s_;
     int total_ = kUnknown;
@@ -117,7 +129,9 @@ private:
 };
 } // namespace
 
-bool ReferenceCompiler::BracketsBalanced(Text s) { return BracketSum(s) == 0; }
+bool ReferenceCompiler::BracketsBalanced(Text s) {
+    return BracketSum(s) == 0;
+}
 
 bool ReferenceCompiler::StripBrackets(Text& s) {
     Tick();
@@ -126,7 +140,7 @@ bool ReferenceCompiler::StripBrackets(Text& s) {
     Text inside = s.substr(1, s.size() - 2);
     if (!IsValidTerm(inside))
         return false;
-    s = inside;   // the inside as IsValidTerm left it
+    s = inside; // the inside as IsValidTerm left it
     return true;
 }
 
@@ -136,8 +150,8 @@ bool ReferenceCompiler::IsValidTerm(Text& s) {
         return false;
     if (IsNumber(s) || IsVariable(s))
         return true;
-    for (Op r : {Op::Negation, Op::Add, Op::Subtract, Op::Multiply, Op::IntDiv, Op::Mod,
-                 Op::Divide, Op::Power, Op::FunctionTwo, Op::FunctionOne})
+    for (Op r : {Op::Negation, Op::Add, Op::Subtract, Op::Multiply, Op::IntDiv, Op::Mod, Op::Divide,
+                 Op::Power, Op::FunctionTwo, Op::FunctionOne})
         if (Recognises(r, s))
             return true;
     return StripBrackets(s);
@@ -147,7 +161,7 @@ bool ReferenceCompiler::IsNegation(Text s, Text& left) {
     Tick();
     if (s.empty() || s.front() != '-')
         return false;
-    left = s.substr(1);   // stored as soon as the minus is seen
+    left = s.substr(1); // stored as soon as the minus is seen
     if (StripBrackets(left))
         return true;
     if (IsVariable(left))
@@ -161,7 +175,7 @@ bool ReferenceCompiler::SplitCharacter(Text s, char op, Text& left, Text& right)
     size_t p = s.find(op);
     if (p == Text::npos || p == 0)
         return false;
-    PartSums sums(s);   // BracketsBalanced of both parts, for each occurrence
+    PartSums sums(s); // BracketsBalanced of both parts, for each occurrence
     for (; p != Text::npos; p = s.find(op, p + 1)) {
         if (p == s.size() - 1)
             return false;
@@ -184,7 +198,7 @@ bool ReferenceCompiler::SplitWord(Text s, Text word, Text& left, Text& right) {
     size_t p = s.find(word);
     if (p == Text::npos)
         return false;
-    PartSums sums(s);   // BracketsBalanced of both parts, for each occurrence
+    PartSums sums(s); // BracketsBalanced of both parts, for each occurrence
     for (; p != Text::npos; p = s.find(word, p + 1)) {
         // Only occurrences that start after the first character and before the last.
         if (p == 0 || p >= s.size() - 1)
@@ -207,7 +221,7 @@ bool ReferenceCompiler::SplitPower(Text s, Text& left, Text& right, std::uint8_t
     size_t p = s.find('^');
     if (p == Text::npos || p == 0)
         return false;
-    PartSums sums(s);   // BracketsBalanced of both parts, for each occurrence
+    PartSums sums(s); // BracketsBalanced of both parts, for each occurrence
     for (; p != Text::npos; p = s.find('^', p + 1)) {
         if (p == s.size() - 1)
             return false;
@@ -259,7 +273,7 @@ bool ReferenceCompiler::IsFunctionOne(Text s, Text& argument) {
         return false;
     if (!functionsOne_.contains(s.substr(0, p)))
         return false;
-    Text part = s.substr(p);   // starts with "("
+    Text part = s.substr(p); // starts with "("
     if (part.size() >= 2 && part.back() == ')')
         argument = part.substr(1, part.size() - 2);
     if (!StripBrackets(part))
@@ -330,9 +344,9 @@ bool ReferenceCompiler::AcceptsOperand(char op, bool leftSide, Text& operand) {
         list = leftSide ? kQuotientLeft : kSubtractRight;
         break;
     case '^':
-        list = kCalls;   // the right side of ^ is checked by PowerExponent
+        list = kCalls; // the right side of ^ is checked by PowerExponent
         break;
-    default:   // DIV ('D'), MOD ('M'), '/'
+    default: // DIV ('D'), MOD ('M'), '/'
         list = leftSide ? kQuotientLeft : kQuotientRight;
         break;
     }
@@ -422,7 +436,7 @@ std::vector<std::uint8_t> ReferenceCompiler::Build(Text rootText) {
     std::vector<std::vector<std::uint8_t>> slots(kMaxLevel + 1);
     std::vector<int> counter(kMaxLevel + 1, 0);
     counter[0] = 1;
-    slots[0].push_back(kVariable);   // the placeholder in slot (0, 1)
+    slots[0].push_back(kVariable); // the placeholder in slot (0, 1)
     int highest = 0;
 
     // Pre-order walk. stage 0: not yet classified; 1: first operand's subtree
@@ -460,7 +474,7 @@ std::vector<std::uint8_t> ReferenceCompiler::Build(Text rootText) {
                 throw EExpressionTooComplex(engine_messages::kTooComplex);
             slots[level].push_back(kind);
             if (int(slots[level].size()) != position)
-                throw EParserInternalError(engine_messages::kInternal);
+                throw BrokenInvariant("slot position out of step with its level's counter");
             Term first;
             first.text = frame.term.left;
             first.level = level;
@@ -474,12 +488,12 @@ std::vector<std::uint8_t> ReferenceCompiler::Build(Text rootText) {
             }
             frame.childLevel = level;
             frame.childPosition = position;
-            stack.push_back({first});   // `frame` is not used after this
+            stack.push_back({first}); // `frame` is not used after this
             continue;
         }
         if (frame.stage == 1) {
             if (isUnaryKind(frame.term.kind))
-                throw EParserInternalError(engine_messages::kInternal);
+                throw BrokenInvariant("second operand due for a unary operation");
             const int level = frame.childLevel;
             Term second;
             second.text = frame.term.right;
@@ -488,7 +502,7 @@ std::vector<std::uint8_t> ReferenceCompiler::Build(Text rootText) {
             second.side = 2;
             // The first operand's subtree used deeper levels only.
             if (second.position != frame.childPosition)
-                throw EParserInternalError(engine_messages::kInternal);
+                throw BrokenInvariant("second operand not in its operation's slot");
             ++counter[level];
             frame.stage = 2;
             stack.push_back({second});
@@ -498,7 +512,7 @@ std::vector<std::uint8_t> ReferenceCompiler::Build(Text rootText) {
     }
 
     if (highest == 0)
-        return {kVariable};   // the placeholder alone
+        return {kVariable}; // the placeholder alone
     std::vector<std::uint8_t> kinds;
     for (int level = highest; level >= 1; --level)
         kinds.insert(kinds.end(), slots[level].begin(), slots[level].end());
@@ -508,7 +522,7 @@ std::vector<std::uint8_t> ReferenceCompiler::Build(Text rootText) {
 Result ReferenceCompiler::Compile(std::string_view text) {
     Result result;
     if (text.empty())
-        return result;   // no list, nothing raised
+        return result; // no list, nothing raised
     work_ = 0;
     try {
         std::string prepared(text);

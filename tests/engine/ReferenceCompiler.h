@@ -19,16 +19,16 @@ namespace reference {
 
 struct Result {
     enum Status {
-        NoList,        // the text was empty: nothing compiled, nothing raised
-        Compiled,      // `kinds` holds the operation kinds in evaluation order
-        Error,         // `errorClass` and `message` describe the raised error
-        TooExpensive,  // the work budget ran out; no outcome
+        NoList,       // the text was empty: nothing compiled, nothing raised
+        Compiled,     // `kinds` holds the operation kinds in evaluation order
+        Error,        // `errorClass` and `message` describe the raised error
+        TooExpensive, // the work budget ran out; no outcome
     };
     Status status = NoList;
     std::vector<std::uint8_t> kinds;
     std::string errorClass;
     std::string message;
-    long work = 0;   // recogniser calls made
+    long work = 0; // recogniser calls made
 };
 
 // The outcome in one line, for failure messages: "kinds 5,12,6", "ESyntaxError
@@ -36,17 +36,27 @@ struct Result {
 std::string Describe(const Result& result);
 
 class ReferenceCompiler {
-public:
+  public:
     ReferenceCompiler(const VariableTable& variables, const FunctionTable& functionsOne,
-                      const FunctionTable& functionsTwo, bool pascalNumberformat,
-                      long workBudget);
+                      const FunctionTable& functionsTwo, bool pascalNumberformat, long workBudget);
 
     // Compiles `text` the way writing the parser component's Expression does.
     Result Compile(std::string_view text);
 
-private:
+  private:
     using Text = std::string_view;
-    enum class Op { Negation, Add, Subtract, Multiply, IntDiv, Mod, Divide, Power, FunctionOne, FunctionTwo };
+    enum class Op {
+        Negation,
+        Add,
+        Subtract,
+        Multiply,
+        IntDiv,
+        Mod,
+        Divide,
+        Power,
+        FunctionOne,
+        FunctionTwo
+    };
     struct Term;
 
     void Tick();
@@ -61,9 +71,15 @@ private:
     bool SplitCharacter(Text s, char op, Text& left, Text& right);
     bool SplitWord(Text s, Text word, Text& left, Text& right);
     bool SplitAdd(Text s, Text& left, Text& right) { return SplitCharacter(s, '+', left, right); }
-    bool SplitSubtract(Text s, Text& left, Text& right) { return SplitCharacter(s, '-', left, right); }
-    bool SplitMultiply(Text s, Text& left, Text& right) { return SplitCharacter(s, '*', left, right); }
-    bool SplitDivide(Text s, Text& left, Text& right) { return SplitCharacter(s, '/', left, right); }
+    bool SplitSubtract(Text s, Text& left, Text& right) {
+        return SplitCharacter(s, '-', left, right);
+    }
+    bool SplitMultiply(Text s, Text& left, Text& right) {
+        return SplitCharacter(s, '*', left, right);
+    }
+    bool SplitDivide(Text s, Text& left, Text& right) {
+        return SplitCharacter(s, '/', left, right);
+    }
     bool SplitIntDiv(Text s, Text& left, Text& right) { return SplitWord(s, "DIV", left, right); }
     bool SplitMod(Text s, Text& left, Text& right) { return SplitWord(s, "MOD", left, right); }
     bool SplitPower(Text s, Text& left, Text& right, std::uint8_t& kind);
@@ -94,7 +110,7 @@ private:
 // The parser component with its name tables opened up, so that the reference
 // compiler works with exactly the names and routines the component registers.
 class ParserWithTables : public TMDParser {
-public:
+  public:
     const VariableTable& variables() const { return Variables; }
     const FunctionTable& functionsOne() const { return FunctionsOne; }
     const FunctionTable& functionsTwo() const { return FunctionsTwo; }

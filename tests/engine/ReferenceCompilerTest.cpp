@@ -4,6 +4,7 @@
 // texts by shape; neither may change acceptance, split points, operation kinds
 // and order, error classes or messages.
 #include "ReferenceCompiler.h"
+#include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -61,16 +62,20 @@ std::string Shown(const std::string& text) {
 
 struct EdgeCase {
     const char* expression;
-    const char* expected;   // as Describe() prints it
+    const char* expected; // as Describe() prints it
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.expression;
+}
 
 class ReferenceCompilerEdgeCases : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(ReferenceCompilerEdgeCases, BothCompilersGiveTheKnownOutcome) {
     const EdgeCase& c = GetParam();
     ParserWithTables parser;
-    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(),
-                             true, 50'000'000);
+    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(), true,
+                             50'000'000);
     const Result expected = oracle.Compile(c.expression);
     const Result real = CompileWithParser(parser, c.expression);
     EXPECT_EQ(Describe(expected), c.expected) << "reference, for " << c.expression;
@@ -81,50 +86,53 @@ TEST_P(ReferenceCompilerEdgeCases, BothCompilersGiveTheKnownOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReferencePrecedenceAndOrder, ReferenceCompilerEdgeCases,
-    ::testing::Values(
-        EdgeCase{"1+2*3-6+2^3+9/3", "kinds 5,12,6,4,3,3,3"}, EdgeCase{"-5+3", "kinds 3"},
-        EdgeCase{"-2*3", "kinds 5"}, EdgeCase{"2*-3", "kinds 5"}, EdgeCase{"2--3", "kinds 4"},
-        EdgeCase{"-2^2", "kinds 11,2"}, EdgeCase{"2^-1", "kinds 9"},
-        EdgeCase{"(2^3)^2", "kinds 12,11"}, EdgeCase{"2^(3^2)", "kinds 11,10"},
-        EdgeCase{"8/2/2", "kinds 6,6"}, EdgeCase{"8/2*4", "kinds 6,5"},
-        EdgeCase{"8DIV2DIV2", "kinds 8,8"}, EdgeCase{"8MOD5DIV2", "kinds 7,8"},
-        EdgeCase{"8DIV5MOD2", "kinds 8,7"}, EdgeCase{"2*7MOD4", "kinds 7,5"},
-        EdgeCase{"2*7DIV2", "kinds 8,5"}, EdgeCase{"7MOD4*2", "kinds 7,5"},
-        EdgeCase{"8-2-1", "kinds 4,4"}, EdgeCase{"1+2+3", "kinds 3,3"},
-        EdgeCase{"2*3*4", "kinds 5,5"}, EdgeCase{"(-1)-2", "kinds 4"},
-        EdgeCase{"0-1-2", "kinds 4,4"}, EdgeCase{"MAX(MIN(1,2),3)", "kinds 15,15"},
-        EdgeCase{"SIN(X)^2", "kinds 14,11"}, EdgeCase{"X^0", "kinds 9"},
-        EdgeCase{"X^2.5", "kinds 10"}, EdgeCase{"X^Y", "kinds 10"}, EdgeCase{"X^4", "kinds 13"},
-        EdgeCase{"x*2", "kinds 5"}, EdgeCase{"-(1+2)", "kinds 3,2"}));
+    ::testing::Values(EdgeCase{"1+2*3-6+2^3+9/3", "kinds 5,12,6,4,3,3,3"},
+                      EdgeCase{"-5+3", "kinds 3"}, EdgeCase{"-2*3", "kinds 5"},
+                      EdgeCase{"2*-3", "kinds 5"}, EdgeCase{"2--3", "kinds 4"},
+                      EdgeCase{"-2^2", "kinds 11,2"}, EdgeCase{"2^-1", "kinds 9"},
+                      EdgeCase{"(2^3)^2", "kinds 12,11"}, EdgeCase{"2^(3^2)", "kinds 11,10"},
+                      EdgeCase{"8/2/2", "kinds 6,6"}, EdgeCase{"8/2*4", "kinds 6,5"},
+                      EdgeCase{"8DIV2DIV2", "kinds 8,8"}, EdgeCase{"8MOD5DIV2", "kinds 7,8"},
+                      EdgeCase{"8DIV5MOD2", "kinds 8,7"}, EdgeCase{"2*7MOD4", "kinds 7,5"},
+                      EdgeCase{"2*7DIV2", "kinds 8,5"}, EdgeCase{"7MOD4*2", "kinds 7,5"},
+                      EdgeCase{"8-2-1", "kinds 4,4"}, EdgeCase{"1+2+3", "kinds 3,3"},
+                      EdgeCase{"2*3*4", "kinds 5,5"}, EdgeCase{"(-1)-2", "kinds 4"},
+                      EdgeCase{"0-1-2", "kinds 4,4"}, EdgeCase{"MAX(MIN(1,2),3)", "kinds 15,15"},
+                      EdgeCase{"SIN(X)^2", "kinds 14,11"}, EdgeCase{"X^0", "kinds 9"},
+                      EdgeCase{"X^2.5", "kinds 10"}, EdgeCase{"X^Y", "kinds 10"},
+                      EdgeCase{"X^4", "kinds 13"}, EdgeCase{"x*2", "kinds 5"},
+                      EdgeCase{"-(1+2)", "kinds 3,2"}),
+    ExpressionName());
 
-INSTANTIATE_TEST_SUITE_P(
-    ReferenceLiteralsAndVariables, ReferenceCompilerEdgeCases,
-    ::testing::Values(EdgeCase{"((2))", "kinds 0"}, EdgeCase{"PI", "kinds 0"},
-                      EdgeCase{"-PI", "kinds 0"}, EdgeCase{"2*PI", "kinds 5"},
-                      EdgeCase{"E+2", "kinds 0"}, EdgeCase{"E5", "kinds 0"},
-                      EdgeCase{".", "kinds 0"}, EdgeCase{"E", "kinds 0"},
-                      EdgeCase{"1E5+2", "kinds 3"}, EdgeCase{"1E+5+2", "kinds 3"},
-                      EdgeCase{"  1+2  ", "kinds 3"}, EdgeCase{"", "no list"}));
+INSTANTIATE_TEST_SUITE_P(ReferenceLiteralsAndVariables, ReferenceCompilerEdgeCases,
+                         ::testing::Values(EdgeCase{"((2))", "kinds 0"}, EdgeCase{"PI", "kinds 0"},
+                                           EdgeCase{"-PI", "kinds 0"}, EdgeCase{"2*PI", "kinds 5"},
+                                           EdgeCase{"E+2", "kinds 0"}, EdgeCase{"E5", "kinds 0"},
+                                           EdgeCase{".", "kinds 0"}, EdgeCase{"E", "kinds 0"},
+                                           EdgeCase{"1E5+2", "kinds 3"},
+                                           EdgeCase{"1E+5+2", "kinds 3"},
+                                           EdgeCase{"  1+2  ", "kinds 3"}, EdgeCase{"", "no list"}),
+                         ExpressionName());
 
 INSTANTIATE_TEST_SUITE_P(
     ReferenceErrors, ReferenceCompilerEdgeCases,
-    ::testing::Values(
-        EdgeCase{"-1-2", SYNTAX("1-2\\r ")}, EdgeCase{"-X-1", SYNTAX("X-1\\r ")},
-        EdgeCase{"--3", SYNTAX("-3\\r ")}, EdgeCase{"2*-X", SYNTAX("2\\r-X")},
-        EdgeCase{"2--X", SYNTAX("2-\\rX")}, EdgeCase{"2^-X", SYNTAX("2\\r-X")},
-        EdgeCase{"2^3^2", SYNTAX("2^3\\r2")}, EdgeCase{"2(3)", SYNTAX("2(3)")},
-        EdgeCase{"2PI", SYNTAX("2PI")}, EdgeCase{"3%", SYNTAX("3%")},
-        EdgeCase{"1+", SYNTAX("1+")}, EdgeCase{"ARG(1)", SYNTAX("ARG(1)")},
-        EdgeCase{")1+2(", SYNTAX(")1\\r2(")},
-        EdgeCase{"1 + 2", "EExpressionHasBlanks 'Expression has blanks'"},
-        EdgeCase{"(1+2", "EMissMatchingBracket 'Missing brackets in expression'"}));
+    ::testing::Values(EdgeCase{"-1-2", SYNTAX("1-2\\r ")}, EdgeCase{"-X-1", SYNTAX("X-1\\r ")},
+                      EdgeCase{"--3", SYNTAX("-3\\r ")}, EdgeCase{"2*-X", SYNTAX("2\\r-X")},
+                      EdgeCase{"2--X", SYNTAX("2-\\rX")}, EdgeCase{"2^-X", SYNTAX("2\\r-X")},
+                      EdgeCase{"2^3^2", SYNTAX("2^3\\r2")}, EdgeCase{"2(3)", SYNTAX("2(3)")},
+                      EdgeCase{"2PI", SYNTAX("2PI")}, EdgeCase{"3%", SYNTAX("3%")},
+                      EdgeCase{"1+", SYNTAX("1+")}, EdgeCase{"ARG(1)", SYNTAX("ARG(1)")},
+                      EdgeCase{")1+2(", SYNTAX(")1\\r2(")},
+                      EdgeCase{"1 + 2", "EExpressionHasBlanks 'Expression has blanks'"},
+                      EdgeCase{"(1+2", "EMissMatchingBracket 'Missing brackets in expression'"}),
+    ExpressionName());
 
 // --- Generated expressions -----------------------------------------------------
 
 // Random expressions from a small grammar of the expression language, and random
 // damage to them. Deterministic for a seed on every platform (no distributions).
 class ExpressionGenerator {
-public:
+  public:
     explicit ExpressionGenerator(std::uint64_t seed) : rng_(seed) {}
 
     int Below(int n) { return int(rng_() % std::uint64_t(n)); }
@@ -143,16 +151,23 @@ public:
 
     std::string Number() {
         static const char* const kForms[] = {
-            "1",   "2",    "3",    "4",   "0",     "7",    "12",  "250",  "2.5",  ".5",
-            "5.",  "1E5",  "1e5",  "E5",  "E+2",   "1E-3", "PI",  "-3",   "-PI",  "-2.5",
-            ".",   "+2",   "0.1",  "-1",  "1E+2",  "-0",   "2E0", "3.0",  "4.00", "1.5E1",
-            "99",  "-4",   "8",    "16"};
-        static const char* const kRare[] = {"2147483647", "2147483648", "-2147483648",
-                                            "4294967298", "1E19",       "9223372036854775808",
-                                            "-9223372036854775808", "1E5000", "1E-5000",
-                                            "1E4933", "1E4931"};
-        static const char* const kCalmForms[] = {"1", "2", "3", "4", "0", "7", "12", "2.5", ".5",
-                                                 "5.", "1E5", "E5", "PI", "8", "0.1", "1.5E1"};
+            "1",    "2",  "3",   "4",    "0",    "7",     "12",  "250",  "2.5", ".5", "5.",  "1E5",
+            "1e5",  "E5", "E+2", "1E-3", "PI",   "-3",    "-PI", "-2.5", ".",   "+2", "0.1", "-1",
+            "1E+2", "-0", "2E0", "3.0",  "4.00", "1.5E1", "99",  "-4",   "8",   "16"};
+        static const char* const kRare[] = {"2147483647",
+                                            "2147483648",
+                                            "-2147483648",
+                                            "4294967298",
+                                            "1E19",
+                                            "9223372036854775808",
+                                            "-9223372036854775808",
+                                            "1E5000",
+                                            "1E-5000",
+                                            "1E4933",
+                                            "1E4931"};
+        static const char* const kCalmForms[] = {"1",  "2",   "3",   "4",    "0",   "7",
+                                                 "12", "2.5", ".5",  "5.",   "1E5", "E5",
+                                                 "PI", "8",   "0.1", "1.5E1"};
         if (calm_ && Chance(80))
             return Cased(Pick(kCalmForms));
         return Cased(Chance(3) ? Pick(kRare) : Pick(kForms));
@@ -172,16 +187,17 @@ public:
 
     std::string Operator() {
         static const char* const kOps[] = {"+", "-", "*", "/", "^", "DIV", "MOD", "+", "*", "^"};
-        static const char* const kCalmOps[] = {"+", "*", "^", "+", "*", "^", "-", "/", "DIV", "MOD"};
+        static const char* const kCalmOps[] = {"+", "*", "^", "+",   "*",
+                                               "^", "-", "/", "DIV", "MOD"};
         return Cased(calm_ && Chance(70) ? Pick(kCalmOps) : Pick(kOps));
     }
 
     std::string FunctionOne() {
         static const char* const kNames[] = {
-            "SIN",   "COS",   "TAN",  "COT",  "SEC",    "CSC",    "SINH", "COSH", "ARCSIN",
-            "ARCCOS", "ARCTAN", "ARCCOT", "ARCSEC", "ARCCSC", "COTAN", "EXP", "LN", "LOG10",
-            "LOG2",  "SQR",   "SQRT", "ABS",  "TRUNC",  "INT",    "CEIL", "FLOOR", "HEAV",
-            "SIGN",  "ZERO",  "PH",   "RND",  "RANDOM"};
+            "SIN",    "COS",    "TAN",    "COT",    "SEC",    "CSC",    "SINH",  "COSH",
+            "ARCSIN", "ARCCOS", "ARCTAN", "ARCCOT", "ARCSEC", "ARCCSC", "COTAN", "EXP",
+            "LN",     "LOG10",  "LOG2",   "SQR",    "SQRT",   "ABS",    "TRUNC", "INT",
+            "CEIL",   "FLOOR",  "HEAV",   "SIGN",   "ZERO",   "PH",     "RND",   "RANDOM"};
         return Cased(Pick(kNames));
     }
 
@@ -296,8 +312,7 @@ public:
                 else if (w == 2) {
                     const std::string name = FunctionTwo();
                     s = name + "(" + s + "," + segment(false) + ")";
-                }
-                else if (w == 3)
+                } else if (w == 3)
                     s = "(" + s + ")^" + (Chance(50) ? Atom() : std::string("2"));
                 else
                     s = "-(" + s + ")";
@@ -344,7 +359,7 @@ public:
                 if (at + 1 < s.size())
                     std::swap(s[at], s[at + 1]);
                 break;
-            case 3:   // a stray bracket; a second one keeps the count balanced
+            case 3: // a stray bracket; a second one keeps the count balanced
                 s.insert(at, 1, Chance(50) ? '(' : ')');
                 if (Chance(60)) {
                     const size_t second = size_t(Below(int(s.size()) + 1));
@@ -354,18 +369,17 @@ public:
             case 4:
                 s.insert(at, 1, ',');
                 break;
-            case 5:   // blanks: at the ends they are trimmed, inside they are an error
+            case 5: // blanks: at the ends they are trimmed, inside they are an error
                 if (Chance(70)) {
                     const size_t before = size_t(1 + Below(2));
                     s = std::string(before, ' ') + s + std::string(size_t(Below(2)), ' ');
-                }
-                else
+                } else
                     s.insert(at, Chance(80) ? " " : "\t");
                 break;
             case 6:
                 s[at] = kPool[Below(int(sizeof kPool) - 1)];
                 break;
-            case 7: {   // a piece of the text repeated elsewhere
+            case 7: { // a piece of the text repeated elsewhere
                 const size_t length = size_t(1 + Below(4));
                 s.insert(size_t(Below(int(s.size()) + 1)), s.substr(at, length));
                 break;
@@ -373,7 +387,7 @@ public:
             case 8:
                 s.insert(at, Pick({"-", "^", "DIV", "MOD", "/", "*", "+"}));
                 break;
-            default:   // a bracket pair around a random stretch
+            default: // a bracket pair around a random stretch
                 s.insert(size_t(Below(int(s.size()) + 1)), ")");
                 s.insert(at, "(");
                 break;
@@ -382,7 +396,7 @@ public:
         return s;
     }
 
-private:
+  private:
     std::mt19937_64 rng_;
     bool calm_ = false;
 };
@@ -397,7 +411,7 @@ struct Tally {
 };
 
 class Differential {
-public:
+  public:
     explicit Differential(bool pascalNumberformat = true)
         : oracle_(parser_.variables(), parser_.functionsOne(), parser_.functionsTwo(),
                   pascalNumberformat, kBudget) {
@@ -423,12 +437,13 @@ public:
         if (!SameOutcome(expected, real)) {
             ++tally.differences;
             if (tally.differences <= 25)
-                ADD_FAILURE() << "expression: \"" << Shown(text) << "\"\n  reference: "
-                              << Describe(expected) << "\n  compiler:  " << Describe(real);
+                ADD_FAILURE() << "expression: \"" << Shown(text)
+                              << "\"\n  reference: " << Describe(expected)
+                              << "\n  compiler:  " << Describe(real);
         }
     }
 
-private:
+  private:
     ParserWithTables parser_;
     ReferenceCompiler oracle_;
 };
@@ -500,7 +515,6 @@ TEST(ReferenceCompilerDifferential, LongExpressions) {
     EXPECT_GT(tally.errors, 200);
 }
 
-
 // Short random expressions made long by a number literal of many digits, so that
 // the text as a whole lies just below, at and above the length from which the
 // compiler filters texts by shape, while the oracle's work stays that of the
@@ -516,9 +530,8 @@ TEST(ReferenceCompilerDifferential, PaddedExpressions) {
                 e = gen.Mutate(e, 1);
             const std::string joiner = gen.Pick({"+", "*", "-", "/", "DIV", "MOD", "^", ","});
             const size_t target = 122 + size_t(gen.Below(16));
-            const size_t digits = target > e.size() + joiner.size() + 6
-                                      ? target - e.size() - joiner.size() - 6
-                                      : 1;
+            const size_t digits =
+                target > e.size() + joiner.size() + 6 ? target - e.size() - joiner.size() - 6 : 1;
             const std::string filler(digits, '1');
             std::string text;
             switch (gen.Below(5)) {
@@ -567,7 +580,7 @@ std::string Nested(const std::string& open, const std::string& inner, int depth)
 struct ShapeCase {
     std::string name;
     std::string expression;
-    std::string expected;   // as Describe() prints it; empty: only agreement is checked
+    std::string expected; // as Describe() prints it; empty: only agreement is checked
 };
 
 std::string KindsOf(std::uint8_t kind, int count, const std::string& tail = "") {
@@ -585,9 +598,13 @@ std::vector<ShapeCase> LongShapes() {
         {"nested brackets", Nested("", "X+1", 70), "kinds 3"},
         {"sum of powers", Repeat("X^2", 80, "+"), ""},
         {"sum of calls", Repeat("MAX(X,SIN(Y))", 30, "+"), ""},
-        {"sum with one blank", Repeat("1", 80, "+") + " +1", "EExpressionHasBlanks 'Expression has blanks'"},
-        {"sum, stray bracket", Repeat("1", 80, "+") + "+(", "EMissMatchingBracket 'Missing brackets in expression'"},
-        {"sum ending in an operator", Repeat("1", 80, "+") + "+", std::string("ESyntaxError 'Error parsing expression:\\r") + Repeat("1", 79, "+") + "\\r1+'"},
+        {"sum with one blank", Repeat("1", 80, "+") + " +1",
+         "EExpressionHasBlanks 'Expression has blanks'"},
+        {"sum, stray bracket", Repeat("1", 80, "+") + "+(",
+         "EMissMatchingBracket 'Missing brackets in expression'"},
+        {"sum ending in an operator", Repeat("1", 80, "+") + "+",
+         std::string("ESyntaxError 'Error parsing expression:\\r") + Repeat("1", 79, "+") +
+             "\\r1+'"},
         {"sum ending in a bad term", Repeat("X", 80, "+") + "+2PI", ""},
         {"bad term first", "2PI+" + Repeat("X", 80, "+"), ""},
         {"bad term in the middle", Repeat("X", 40, "+") + "+2^3^2+" + Repeat("X", 40, "+"), ""},
@@ -595,7 +612,8 @@ std::vector<ShapeCase> LongShapes() {
         {"negated long bracket", "-(" + Repeat("X", 80, "+") + ")", ""},
         {"negation then long sum", "-X+" + Repeat("X", 80, "+"), ""},
         {"negation then long difference", "-X-" + Repeat("X", 70, "+"), ""},
-        {"long call argument pair", "MAX(" + Repeat("X", 40, "+") + "," + Repeat("Y", 40, "*") + ")", ""},
+        {"long call argument pair",
+         "MAX(" + Repeat("X", 40, "+") + "," + Repeat("Y", 40, "*") + ")", ""},
         {"long two-argument call with one argument", "MAX(" + Repeat("X", 80, "+") + ")", ""},
         {"long one-argument call with two arguments", "SIN(" + Repeat("X", 70, "+") + ",1)", ""},
         {"a few differences after a long sum", Repeat("X", 70, "+") + "-1-2-3", ""},
@@ -610,8 +628,8 @@ std::vector<ShapeCase> LongShapes() {
 
 TEST(ReferenceCompilerLongShapes, BothCompilersAgree) {
     ParserWithTables parser;
-    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(),
-                             true, 50'000'000);
+    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(), true,
+                             50'000'000);
     for (const ShapeCase& c : LongShapes()) {
         SCOPED_TRACE(c.name);
         ASSERT_GE(c.expression.size(), 128u);
@@ -654,8 +672,8 @@ std::vector<ShapeCase> FoundDisagreements() {
 
 TEST(ReferenceCompilerFoundDisagreements, BothGiveTheOutcomeWorkedOutByHand) {
     ParserWithTables parser;
-    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(),
-                             true, 50'000'000);
+    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(), true,
+                             50'000'000);
     for (const ShapeCase& c : FoundDisagreements()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Describe(oracle.Compile(c.expression)), c.expected) << "reference";

@@ -7,7 +7,9 @@ namespace testsupport {
 using platform::MsgButtons;
 using platform::MsgResult;
 
-ScriptedUiServices::ScriptedUiServices() { platform::setUiServices(this); }
+ScriptedUiServices::ScriptedUiServices() {
+    platform::setUiServices(this);
+}
 
 ScriptedUiServices::~ScriptedUiServices() {
     platform::setUiServices(nullptr);
@@ -21,7 +23,7 @@ MsgResult ScriptedUiServices::messageBox(QWidget*, const QString& caption, const
                                          platform::MsgIcon icon, MsgButtons buttons) {
     messages.append({caption, text, icon, buttons});
     if (buttons == MsgButtons::Ok)
-        return MsgResult::Ok;   // nothing to decide
+        return MsgResult::Ok; // nothing to decide
     if (messageAnswers.empty()) {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return MsgResult::Cancel;
@@ -47,7 +49,9 @@ QString ScriptedUiServices::saveFileName(QWidget* parent, const QString& caption
     return openFileName(parent, caption, dir, filter);
 }
 
-std::optional<QFont> ScriptedUiServices::chooseFont(QWidget*, const QFont&) {
+std::optional<platform::FontChoice> ScriptedUiServices::chooseFont(QWidget*, const QFont& initial,
+                                                                   const QColor& color) {
+    fontDialogOpenedWith = platform::FontChoice{initial, color};
     if (fontAnswers.empty()) {
         ADD_FAILURE() << "unexpected font dialog";
         return std::nullopt;
@@ -79,7 +83,7 @@ bool ScriptedUiServices::openUrl(const QUrl& url) {
 
 int ScriptedUiServices::showModal(QDialog& dialog) {
     modalWindows.append(&dialog);
-    return 0;   // as if closed at once with the close box
+    return 0; // as if closed at once with the close box
 }
 
 } // namespace testsupport

@@ -16,21 +16,22 @@ struct ShownMessage {
 };
 
 class ScriptedUiServices final : public platform::UiServices {
-public:
-    ScriptedUiServices();   // installs itself
-    ~ScriptedUiServices() override;   // restores the real services; fails on unused answers
+  public:
+    ScriptedUiServices();           // installs itself
+    ~ScriptedUiServices() override; // restores the real services; fails on unused answers
 
     // Answers for the next prompts of each kind, in order.
     void answerMessage(platform::MsgResult answer) { messageAnswers.push_back(answer); }
     void answerFileName(const QString& path) { fileAnswers.push_back(path); }
-    void answerFont(std::optional<QFont> font) { fontAnswers.push_back(font); }
+    void answerFont(std::optional<platform::FontChoice> choice) { fontAnswers.push_back(choice); }
     void answerColor(std::optional<QColor> color) { colorAnswers.push_back(color); }
     void setDefaultPrinter(const QString& name) { printer = name; }
 
     // What the program did.
     QList<ShownMessage> messages;
     QList<QUrl> openedUrls;
-    QList<QDialog*> modalWindows;   // windows shown modally, in order; none is shown
+    QList<QDialog*> modalWindows; // windows shown modally, in order; none is shown
+    std::optional<platform::FontChoice> fontDialogOpenedWith; // the last font dialog's start
     QString clipboard;
     int clipboardWrites = 0;
 
@@ -40,7 +41,8 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter) override;
-    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<platform::FontChoice> chooseFont(QWidget* parent, const QFont& initial,
+                                                   const QColor& color) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override { return clipboard; }
@@ -48,10 +50,10 @@ public:
     QString defaultPrinterName() override { return printer; }
     int showModal(QDialog& dialog) override;
 
-private:
+  private:
     std::deque<platform::MsgResult> messageAnswers;
     std::deque<QString> fileAnswers;
-    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::optional<platform::FontChoice>> fontAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     QString printer;
 };

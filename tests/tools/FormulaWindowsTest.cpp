@@ -3,6 +3,7 @@
 #include "ScriptedUiServices.h"
 #include "U_ToolCombination.h"
 #include "U_ToolPermutation.h"
+#include "WidgetLookup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <memory>
 
 namespace {
+
+using testsupport::child;
 
 const QString kFactorial99 = QStringLiteral(
     "93326215443944152681699238856266700490715968264381621468592963895217599993229915608941"
@@ -49,18 +52,12 @@ class FormulaWindow {
   public:
     explicit FormulaWindow(Kind kind) : window(infoOf(kind).create()) {}
 
-    template <typename Control> Control* find(const char* name) {
-        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    QSpinBox* spin(const char* name) { return find<QSpinBox>(name); }
-    QString result() { return find<QLineEdit>("edtResult")->text(); }
+    QString result() { return child<QLineEdit>(*window, "edtResult")->text(); }
 
     QString calculate(int n, int m) {
-        spin("setN")->setValue(n);
-        spin("setM")->setValue(m);
-        QTest::mouseClick(find<QPushButton>("btnCalculate"), Qt::LeftButton);
+        child<QSpinBox>(*window, "setN")->setValue(n);
+        child<QSpinBox>(*window, "setM")->setValue(m);
+        QTest::mouseClick(child<QPushButton>(*window, "btnCalculate"), Qt::LeftButton);
         return result();
     }
 
@@ -88,14 +85,14 @@ TEST_P(FormulaWindowLayout, ShowsFormulaWithInitialValues) {
     EXPECT_EQ(form.window->windowModality(), Qt::NonModal);
 
     for (const char* name : {"setM", "setN"}) {
-        EXPECT_EQ(form.spin(name)->minimum(), 0) << name;
-        EXPECT_EQ(form.spin(name)->maximum(), 99) << name;
+        EXPECT_EQ(child<QSpinBox>(*form.window, name)->minimum(), 0) << name;
+        EXPECT_EQ(child<QSpinBox>(*form.window, name)->maximum(), 99) << name;
     }
-    EXPECT_EQ(form.spin("setM")->value(), 6);
-    EXPECT_EQ(form.spin("setN")->value(), 33);
-    EXPECT_EQ(form.find<QPushButton>("btnCalculate")->text(), QStringLiteral("计算"));
+    EXPECT_EQ(child<QSpinBox>(*form.window, "setM")->value(), 6);
+    EXPECT_EQ(child<QSpinBox>(*form.window, "setN")->value(), 33);
+    EXPECT_EQ(child<QPushButton>(*form.window, "btnCalculate")->text(), QStringLiteral("计算"));
 
-    QLineEdit* resultBox = form.find<QLineEdit>("edtResult");
+    QLineEdit* resultBox = child<QLineEdit>(*form.window, "edtResult");
     EXPECT_TRUE(resultBox->isReadOnly());
     EXPECT_TRUE(resultBox->text().isEmpty());
     EXPECT_EQ(resultBox->size(), QSize(249, 44));
@@ -108,8 +105,10 @@ TEST_P(FormulaWindowLayout, ShowsFormulaWithInitialValues) {
     if (QLabel* equals = form.labelWithText(QStringLiteral("="))) {
         EXPECT_EQ(equals->font().pixelSize(), 60);
     }
-    EXPECT_EQ(form.labelWithText(QStringLiteral("M="))->buddy(), form.spin("setM"));
-    EXPECT_EQ(form.labelWithText(QStringLiteral("N="))->buddy(), form.spin("setN"));
+    EXPECT_EQ(form.labelWithText(QStringLiteral("M="))->buddy(),
+              child<QSpinBox>(*form.window, "setM"));
+    EXPECT_EQ(form.labelWithText(QStringLiteral("N="))->buddy(),
+              child<QSpinBox>(*form.window, "setN"));
     for (const QString& note : info.notes)
         EXPECT_NE(form.labelWithText(note), nullptr);
 }
@@ -127,7 +126,7 @@ TEST_P(FormulaWindowLayout, TypedValueOutOfRangeIsBroughtIntoRange) {
     form.window->show();
     form.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.window.get()));
-    QSpinBox* n = form.spin("setN");
+    QSpinBox* n = child<QSpinBox>(*form.window, "setN");
     n->setFocus();
     n->selectAll();
     QTest::keyClicks(n, "150");
@@ -146,8 +145,8 @@ TEST_P(FormulaWindowLayout, HidingOnCloseKeepsValues) {
     form.window->close();
     EXPECT_FALSE(form.window->isVisible());
     form.window->show();
-    EXPECT_EQ(form.spin("setN")->value(), 10);
-    EXPECT_EQ(form.spin("setM")->value(), 3);
+    EXPECT_EQ(child<QSpinBox>(*form.window, "setN")->value(), 10);
+    EXPECT_EQ(child<QSpinBox>(*form.window, "setM")->value(), 3);
     EXPECT_EQ(form.result(), shown);
 }
 
@@ -198,8 +197,8 @@ TEST(FormulaWindowStart, InitialValuesCalculateWithoutChanges) {
     testsupport::ScriptedUiServices ui;
     FormulaWindow permutation(Kind::Permutation);
     FormulaWindow combination(Kind::Combination);
-    QTest::mouseClick(permutation.find<QPushButton>("btnCalculate"), Qt::LeftButton);
-    QTest::mouseClick(combination.find<QPushButton>("btnCalculate"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*permutation.window, "btnCalculate"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*combination.window, "btnCalculate"), Qt::LeftButton);
     EXPECT_EQ(permutation.result(), QStringLiteral("797448960"));
     EXPECT_EQ(combination.result(), QStringLiteral("1107568"));
 }

@@ -1,9 +1,9 @@
 // Edge cases of the long-number routines, one table per routine.
 #include "qhLongIntCalc.h"
+#include "qhLongIntCalcInput.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -190,18 +190,19 @@ struct DivisionCase {
     std::string expected;
 };
 
-// The window's budget: the greater length of the two texts.
+// The window's budget, the greater length of the two texts: these rows go through
+// LongDivToOperandLength.
 constexpr std::int64_t kWindowBudget = INT64_MIN;
 
-std::int64_t budgetOf(const DivisionCase& c) {
-    return c.budget != kWindowBudget ? c.budget
-                                     : static_cast<std::int64_t>(std::max(c.a.size(), c.b.size()));
+std::string divide(const DivisionCase& c) {
+    return c.budget == kWindowBudget ? LongDivToOperandLength(c.a, c.b)
+                                     : LongDiv(c.a, c.b, c.budget);
 }
 
 class LongDivTest : public testing::TestWithParam<DivisionCase> {};
 
 TEST_P(LongDivTest, TruncatesToDigitBudget) {
-    EXPECT_EQ(LongDiv(GetParam().a, GetParam().b, budgetOf(GetParam())), GetParam().expected);
+    EXPECT_EQ(divide(GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "QStringPrinting.h"
 #include "ScriptedUiServices.h"
 #include "U_ToolLongIntCalc.h"
+#include "WidgetLookup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using testsupport::child;
+
 const QString kCaption = QStringLiteral("无限位整数四则运算");
 
 class LongIntCalcWindow : public testing::Test {
@@ -24,23 +27,14 @@ class LongIntCalcWindow : public testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
-    QRadioButton* radio(const char* name) { return find<QRadioButton>(name); }
-
-    template <typename Control> Control* find(const char* name) {
-        auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-
     void calculate(const QString& first, const char* operatorName, const QString& second) {
-        edit("edtNum1")->setText(first);
-        edit("edtNum2")->setText(second);
-        QTest::mouseClick(radio(operatorName), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>("btnCalculate"), Qt::LeftButton);
+        child<QLineEdit>(window, "edtNum1")->setText(first);
+        child<QLineEdit>(window, "edtNum2")->setText(second);
+        QTest::mouseClick(child<QRadioButton>(window, operatorName), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "btnCalculate"), Qt::LeftButton);
     }
 
-    QString result() { return edit("edtResult")->text(); }
+    QString result() { return child<QLineEdit>(window, "edtResult")->text(); }
 
     testsupport::ScriptedUiServices ui;
     TfrmToolLongIntCalc window;
@@ -56,10 +50,10 @@ TEST_F(LongIntCalcWindow, StartsWithCaptionSizeAndInitialValues) {
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
 
-    EXPECT_EQ(edit("edtNum1")->text(), QStringLiteral("1"));
-    EXPECT_EQ(edit("edtNum2")->text(), QStringLiteral("1"));
-    EXPECT_EQ(find<QPushButton>("btnCalculate")->text(), QStringLiteral("计算"));
-    QLineEdit* resultBox = edit("edtResult");
+    EXPECT_EQ(child<QLineEdit>(window, "edtNum1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(child<QLineEdit>(window, "edtNum2")->text(), QStringLiteral("1"));
+    EXPECT_EQ(child<QPushButton>(window, "btnCalculate")->text(), QStringLiteral("计算"));
+    QLineEdit* resultBox = child<QLineEdit>(window, "edtResult");
     EXPECT_TRUE(resultBox->text().isEmpty());
     EXPECT_TRUE(resultBox->isReadOnly());
     EXPECT_EQ(resultBox->palette().color(QPalette::Base), QColor(0xF3, 0xF3, 0xF3));
@@ -80,21 +74,24 @@ TEST_F(LongIntCalcWindow, OperatorsExcludeEachOtherAndAddIsChecked) {
     };
     const Row rows[] = {
         {"radAdd", "加法"}, {"radSub", "减法"}, {"radMul", "乘法"}, {"radDiv", "除法"}};
-    QWidget* sharedParent = radio("radAdd")->parentWidget();
+    QWidget* sharedParent = child<QRadioButton>(window, "radAdd")->parentWidget();
     for (const Row& row : rows) {
-        EXPECT_EQ(radio(row.name)->text(), QString::fromUtf8(row.caption));
-        EXPECT_EQ(radio(row.name)->parentWidget(), sharedParent) << row.name;
-        EXPECT_EQ(radio(row.name)->isChecked(), row.name == std::string("radAdd")) << row.name;
+        EXPECT_EQ(child<QRadioButton>(window, row.name)->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(child<QRadioButton>(window, row.name)->parentWidget(), sharedParent) << row.name;
+        EXPECT_EQ(child<QRadioButton>(window, row.name)->isChecked(),
+                  row.name == std::string("radAdd"))
+            << row.name;
     }
     for (const Row& chosen : rows) {
-        QTest::mouseClick(radio(chosen.name), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>(window, chosen.name), Qt::LeftButton);
         for (const Row& row : rows)
-            EXPECT_EQ(radio(row.name)->isChecked(), &row == &chosen) << row.name;
+            EXPECT_EQ(child<QRadioButton>(window, row.name)->isChecked(), &row == &chosen)
+                << row.name;
     }
 }
 
 TEST_F(LongIntCalcWindow, InitialOnePlusOneGivesTwo) {
-    QTest::mouseClick(find<QPushButton>("btnCalculate"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "btnCalculate"), Qt::LeftButton);
     EXPECT_EQ(result(), QStringLiteral("2"));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -135,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"PastedBlankCountsForBudget", "radDiv", "1 ", "3", "3.3"},
         WindowCase{"PastedWideCharacterIsOneCharacter", "radDiv", QStringLiteral("1０"), "3",
                    "3.3"},
+        WindowCase{"PastedCjkCharacterIsZero", "radAdd", QStringLiteral("1中"), "1", "11"},
+        // A character outside the basic plane is two UTF-16 units.
+        WindowCase{"PastedEmojiCountsTwice", "radDiv", QStringLiteral("😀1"), "3", "0.333"},
+        // Text decoded from broken UTF-8 holds one U+FFFD per stray byte: "1??5".
+        WindowCase{"PastedBrokenUtf8StrayPerByte", "radDiv",
+                   QString::fromUtf8("1\xE4\xB8"
+                                     "5"),
+                   "7", "143.5"},
         WindowCase{"PastedFraction", "radMul", "1.5", "2", "3"},
         WindowCase{"LeadingBlankIsLeadingZero", "radSub", " 7", "7", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -175,7 +180,7 @@ class LongIntCalcKeyFilter : public LongIntCalcWindow,
                              public testing::WithParamInterface<const char*> {};
 
 TEST_P(LongIntCalcKeyFilter, OnlyDigitsAndBackspaceReachTheBox) {
-    QLineEdit* box = edit(GetParam());
+    QLineEdit* box = child<QLineEdit>(window, GetParam());
     box->clear();
     QTest::keyClicks(box, "4a.- x+5,9");
     EXPECT_EQ(box->text(), QStringLiteral("459"));
@@ -187,7 +192,7 @@ TEST_P(LongIntCalcKeyFilter, OnlyDigitsAndBackspaceReachTheBox) {
 }
 
 TEST_P(LongIntCalcKeyFilter, EditingKeysStillWork) {
-    QLineEdit* box = edit(GetParam());
+    QLineEdit* box = child<QLineEdit>(window, GetParam());
     box->setText("123");
     QTest::keyClick(box, Qt::Key_Home);
     QTest::keyClick(box, Qt::Key_Delete);
@@ -198,26 +203,28 @@ TEST_P(LongIntCalcKeyFilter, EditingKeysStillWork) {
 }
 
 TEST_P(LongIntCalcKeyFilter, PastedTextKeepsEveryCharacter) {
-    QLineEdit* box = edit(GetParam());
+    QLineEdit* box = child<QLineEdit>(window, GetParam());
     box->clear();
     QApplication::clipboard()->setText(QStringLiteral("1.5 x"));
     box->paste();
     EXPECT_EQ(box->text(), QStringLiteral("1.5 x"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, LongIntCalcKeyFilter, testing::Values("edtNum1", "edtNum2"));
+INSTANTIATE_TEST_SUITE_P(Boxes, LongIntCalcKeyFilter, testing::Values("edtNum1", "edtNum2"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(LongIntCalcWindow, ThousandsOfDigitsStayWholeAndCopyable) {
     const QString first(20000, u'9');
     const QString second(20001, u'9');
     calculate(first, "radMul", second);
-    EXPECT_EQ(edit("edtNum1")->text().size(), 20000) << "input boxes set no length limit";
+    EXPECT_EQ(child<QLineEdit>(window, "edtNum1")->text().size(), 20000)
+        << "input boxes set no length limit";
     const QString product = result();
     ASSERT_EQ(product.size(), 40001);
     EXPECT_TRUE(product.startsWith(QString(19999, u'9') + u'8'));
     EXPECT_TRUE(product.endsWith(u'1'));
 
-    QLineEdit* resultBox = edit("edtResult");
+    QLineEdit* resultBox = child<QLineEdit>(window, "edtResult");
     resultBox->selectAll();
     resultBox->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), product);
@@ -229,9 +236,9 @@ TEST_F(LongIntCalcWindow, HidingOnCloseKeepsContents) {
     window.close();
     EXPECT_FALSE(window.isVisible());
     window.show();
-    EXPECT_EQ(edit("edtNum1")->text(), QStringLiteral("10"));
-    EXPECT_EQ(edit("edtNum2")->text(), QStringLiteral("4"));
-    EXPECT_TRUE(radio("radDiv")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(window, "edtNum1")->text(), QStringLiteral("10"));
+    EXPECT_EQ(child<QLineEdit>(window, "edtNum2")->text(), QStringLiteral("4"));
+    EXPECT_TRUE(child<QRadioButton>(window, "radDiv")->isChecked());
     EXPECT_EQ(result(), QStringLiteral("2.5"));
 }
 

@@ -53,7 +53,7 @@ class SheetTest : public MainWindowTest, public ::testing::WithParamInterface<Sh
 TEST_P(SheetTest, ShowsResultOrWarns) {
     const SheetCase& c = GetParam();
     setSheet(c.lines);
-    window->setXsws->setValue(c.decimals);
+    control<QSpinBox>("setXsws")->setValue(c.decimals);
     press(Qt::Key_F5);
 
     EXPECT_EQ(result(), c.shown);
@@ -88,23 +88,23 @@ class EntryPointTest : public MainWindowTest, public ::testing::WithParamInterfa
             press(Qt::Key_F9);
             break;
         case EntryPoint::Toolbar:
-            QTest::mouseClick(window->tbnCalculate, Qt::LeftButton);
+            QTest::mouseClick(control<QToolButton>("tbnCalculate"), Qt::LeftButton);
             break;
         }
     }
 };
 
 TEST_P(EntryPointTest, DemoComputerPartsGives6318) {
-    window->mmiDemo3->trigger();
-    window->setXsws->setValue(2);
+    action("mmiDemo3")->trigger();
+    control<QSpinBox>("setXsws")->setValue(2);
     calculate();
     EXPECT_EQ(result(), "6318.00");
     EXPECT_EQ(ui.clipboard, "6318.00");
 }
 
 TEST_P(EntryPointTest, DemoSimpleGives12) {
-    window->mmiDemo1->trigger();
-    window->setXsws->setValue(2);
+    action("mmiDemo1")->trigger();
+    control<QSpinBox>("setXsws")->setValue(2);
     calculate();
     EXPECT_EQ(result(), "12.00");
 }
@@ -113,8 +113,8 @@ TEST_P(EntryPointTest, SelectionModeCalculatesOnlyTheSelectedLines) {
     setSheet({"100", "+3   'three", "+4", "+1000"});
     select(1, 0, 2, 2); // "+3   'three" and "+4"
     touchEditor();
-    ASSERT_EQ(window->pnlCalcTypeLabel->text(), "[选择]");
-    window->setXsws->setValue(0);
+    ASSERT_EQ(control<QLabel>("pnlCalcTypeLabel")->text(), "[选择]");
+    control<QSpinBox>("setXsws")->setValue(0);
     calculate();
     EXPECT_EQ(result(), "7");
 }
@@ -157,12 +157,13 @@ TEST_F(MainWindowTest, SelectAllFromTheMenuKeepsWholeTextModeUntilTheNextEditorE
     setSheet({"1+2", "+3"});
     select(0, 0, 0, 1); // "1"
     touchEditor();
-    ASSERT_EQ(window->CalcType, 1);
-    window->mmiSelectAll->trigger();
-    EXPECT_EQ(window->pnlCalcTypeLabel->text(), "[选择]") << "the menu does not update the label";
+    ASSERT_EQ(window->CalcMode(), 1);
+    action("mmiSelectAll")->trigger();
+    EXPECT_EQ(control<QLabel>("pnlCalcTypeLabel")->text(), "[选择]")
+        << "the menu does not update the label";
     EXPECT_EQ(selectedText(), QStringLiteral("1+2\u2029+3"));
 
-    window->setXsws->setValue(0);
+    control<QSpinBox>("setXsws")->setValue(0);
     select(0, 0, 0, 0); // caret only, but no editor event: the mode stays "selection"
     press(Qt::Key_F9);
     EXPECT_EQ(result(), "0") << "an empty selection in selection mode is an empty sheet";
@@ -171,7 +172,7 @@ TEST_F(MainWindowTest, SelectAllFromTheMenuKeepsWholeTextModeUntilTheNextEditorE
 TEST_F(MainWindowTest, DecimalsAreReadFromTheBoxAtCalculation) {
     setSheet({"1/3"});
     for (int decimals : {0, 1, 5, 8}) {
-        window->setXsws->setValue(decimals);
+        control<QSpinBox>("setXsws")->setValue(decimals);
         press(Qt::Key_F5);
         EXPECT_EQ(result(), QString::number(1.0 / 3, 'f', decimals)) << decimals;
     }
@@ -179,7 +180,7 @@ TEST_F(MainWindowTest, DecimalsAreReadFromTheBoxAtCalculation) {
 
 TEST_F(MainWindowTest, AutoCopyOffLeavesTheClipboardAlone) {
     setSheet({"2+2"});
-    window->chkAutoCopy->setChecked(false);
+    control<QCheckBox>("chkAutoCopy")->setChecked(false);
     ui.clipboard = "kept";
     press(Qt::Key_F5);
     EXPECT_EQ(result(), "4.000");
@@ -191,8 +192,8 @@ TEST_F(MainWindowTest, AnyEditResetsTheResultToZero) {
     setSheet({"2+2"});
     press(Qt::Key_F5);
     ASSERT_EQ(result(), "4.000");
-    QTest::keyClick(window->retText, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(window->retText, "1");
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "1");
     EXPECT_EQ(result(), "0");
 }
 

@@ -20,9 +20,9 @@ TEST_F(MainWindowTest, CopyWithoutSelectionTakesTheWholeFocusedField) {
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ui.clipboard, "1+2\n+3");
 
-    window->edtResult->setText("42.5");
-    window->edtResult->setFocus();
-    window->edtResult->deselect();
+    control<QLineEdit>("edtResult")->setText("42.5");
+    control<QLineEdit>("edtResult")->setFocus();
+    control<QLineEdit>("edtResult")->deselect();
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ui.clipboard, "42.5");
     EXPECT_EQ(ui.clipboardWrites, 2);
@@ -31,19 +31,19 @@ TEST_F(MainWindowTest, CopyWithoutSelectionTakesTheWholeFocusedField) {
 TEST_F(MainWindowTest, CopyTakesTheSelectionWhenThereIsOne) {
     setSheet({"1+2", "+3"});
     select(0, 2, 1, 2);
-    QTest::mouseClick(window->tbnCopy, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("tbnCopy"), Qt::LeftButton);
     EXPECT_EQ(ui.clipboard, "2\n+3");
 }
 
 TEST_F(MainWindowTest, CopyAndPasteDoNothingWithTheFocusInTheDecimalsBox) {
     setSheet({"1+2"});
     ui.clipboard = "99";
-    window->setXsws->setFocus();
+    control<QSpinBox>("setXsws")->setFocus();
     press(Qt::Key_C, Qt::ControlModifier);
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ui.clipboardWrites, 0);
-    EXPECT_EQ(window->setXsws->value(), 3);
-    EXPECT_EQ(window->retText->toPlainText(), "1+2");
+    EXPECT_EQ(control<QSpinBox>("setXsws")->value(), 3);
+    EXPECT_EQ(editor()->toPlainText(), "1+2");
 }
 
 TEST_F(MainWindowTest, PasteReplacesTheSelectionAndPutsTheCaretAfterIt) {
@@ -51,19 +51,19 @@ TEST_F(MainWindowTest, PasteReplacesTheSelectionAndPutsTheCaretAfterIt) {
     select(0, 2, 0, 3); // "2"
     ui.clipboard = "40*5";
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window->retText->toPlainText(), "1+40*5+3");
-    EXPECT_EQ(window->retText->textCursor().position(), 2 + 4);
-    EXPECT_TRUE(window->mmiSave->isEnabled()) << "a paste is a change of the document";
+    EXPECT_EQ(editor()->toPlainText(), "1+40*5+3");
+    EXPECT_EQ(editor()->textCursor().position(), 2 + 4);
+    EXPECT_TRUE(window->HasUnsavedChanges()) << "a paste is a change of the document";
 }
 
 TEST_F(MainWindowTest, PasteIntoTheResultField) {
-    window->edtResult->setText("12345");
-    window->edtResult->setFocus();
-    window->edtResult->setSelection(1, 2); // "23"
+    control<QLineEdit>("edtResult")->setText("12345");
+    control<QLineEdit>("edtResult")->setFocus();
+    control<QLineEdit>("edtResult")->setSelection(1, 2); // "23"
     ui.clipboard = "x";
-    QTest::mouseClick(window->tbnPaste, Qt::LeftButton);
-    EXPECT_EQ(window->edtResult->text(), "1x45");
-    EXPECT_EQ(window->edtResult->cursorPosition(), 2);
+    QTest::mouseClick(control<QToolButton>("tbnPaste"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>("edtResult")->text(), "1x45");
+    EXPECT_EQ(control<QLineEdit>("edtResult")->cursorPosition(), 2);
 }
 
 // ---- find ----
@@ -71,25 +71,26 @@ TEST_F(MainWindowTest, PasteIntoTheResultField) {
 class FindTest : public MainWindowTest {
   protected:
     void find(const QString& text) {
-        window->FindDialog->edtFindText->setText(text);
-        QTest::mouseClick(window->FindDialog->btnFindNext, Qt::LeftButton);
+        child<QLineEdit>(FindDialog(), "edtFindText")->setText(text);
+        QTest::mouseClick(child<QPushButton>(FindDialog(), "btnFindNext"), Qt::LeftButton);
     }
     int selectionLine() const {
-        return window->retText->document()
-            ->findBlock(window->retText->textCursor().selectionStart())
+        return editor()
+            ->document()
+            ->findBlock(editor()->textCursor().selectionStart())
             .blockNumber();
     }
 };
 
 TEST_F(FindTest, PlusThirtyInComputerPartsTwiceThenNotFound) {
-    window->mmiDemo3->trigger();
+    action("mmiDemo3")->trigger();
     press(Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(window->FindDialog->isVisible());
+    ASSERT_TRUE(FindDialog()->isVisible());
 
     find("+30");
     EXPECT_EQ(selectedText(), "+30");
     EXPECT_EQ(selectionLine(), 8);
-    EXPECT_TRUE(window->retText->hasFocus());
+    EXPECT_TRUE(editor()->hasFocus());
     find("+30");
     EXPECT_EQ(selectionLine(), 9);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -104,33 +105,33 @@ TEST_F(FindTest, PlusThirtyInComputerPartsTwiceThenNotFound) {
 }
 
 TEST_F(FindTest, OpeningFindStartsAtTheTopAgain) {
-    window->mmiDemo3->trigger();
-    window->mmiFind->trigger();
+    action("mmiDemo3")->trigger();
+    action("mmiFind")->trigger();
     find("+30");
     find("+30");
-    window->mmiFind->trigger();
-    EXPECT_FALSE(window->retText->textCursor().hasSelection());
-    EXPECT_EQ(window->retText->textCursor().position(), 0);
+    action("mmiFind")->trigger();
+    EXPECT_FALSE(editor()->textCursor().hasSelection());
+    EXPECT_EQ(editor()->textCursor().position(), 0);
     find("+30");
     EXPECT_EQ(selectionLine(), 8);
 }
 
 TEST_F(FindTest, OptionsMatchCaseAndWholeWord) {
     setSheet({"Pi+pi+spin+PI"});
-    window->mmiFind->trigger();
-    window->FindDialog->chkMatchCase->setChecked(true);
+    action("mmiFind")->trigger();
+    child<QCheckBox>(FindDialog(), "chkMatchCase")->setChecked(true);
     find("PI");
-    EXPECT_EQ(window->retText->textCursor().selectionStart(), 11);
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 11);
 
-    window->FindDialog->chkMatchCase->setChecked(false);
-    window->FindDialog->chkWholeWord->setChecked(true);
-    window->mmiFind->trigger();
+    child<QCheckBox>(FindDialog(), "chkMatchCase")->setChecked(false);
+    child<QCheckBox>(FindDialog(), "chkWholeWord")->setChecked(true);
+    action("mmiFind")->trigger();
     find("pi");
-    EXPECT_EQ(window->retText->textCursor().selectionStart(), 0);
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 0);
     find("pi");
-    EXPECT_EQ(window->retText->textCursor().selectionStart(), 3);
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 3);
     find("pi");
-    EXPECT_EQ(window->retText->textCursor().selectionStart(), 11) << "spin is not a whole word";
+    EXPECT_EQ(editor()->textCursor().selectionStart(), 11) << "spin is not a whole word";
 }
 
 // ---- replace ----
@@ -138,19 +139,19 @@ TEST_F(FindTest, OptionsMatchCaseAndWholeWord) {
 class ReplaceTest : public MainWindowTest {
   protected:
     void setTexts(const QString& findText, const QString& replacement) {
-        window->mmiReplace->trigger();
-        window->ReplaceDialog->edtFindText->setText(findText);
-        window->ReplaceDialog->edtReplaceText->setText(replacement);
+        action("mmiReplace")->trigger();
+        child<QLineEdit>(ReplaceDialog(), "edtFindText")->setText(findText);
+        child<QLineEdit>(ReplaceDialog(), "edtReplaceText")->setText(replacement);
     }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QString text() const { return window->retText->toPlainText(); }
+    QString text() const { return editor()->toPlainText(); }
 };
 
 TEST_F(ReplaceTest, ReplaceAllPlusByMinusInComputerParts) {
-    window->mmiDemo3->trigger();
+    action("mmiDemo3")->trigger();
     const QString before = text();
     setTexts("+", "-");
-    click(window->ReplaceDialog->btnReplaceAll);
+    click(child<QPushButton>(ReplaceDialog(), "btnReplaceAll"));
     EXPECT_EQ(text().count('+'), 0);
     EXPECT_EQ(text().count('-'), before.count('+'));
     EXPECT_EQ(before.count('+'), 9);
@@ -159,10 +160,10 @@ TEST_F(ReplaceTest, ReplaceAllPlusByMinusInComputerParts) {
 }
 
 TEST_F(ReplaceTest, ReplaceAllNeverRescansInsertedText) {
-    window->mmiDemo3->trigger();
+    action("mmiDemo3")->trigger();
     const QString before = text();
     setTexts("3", "33");
-    click(window->ReplaceDialog->btnReplaceAll); // would never end if it rescanned
+    click(child<QPushButton>(ReplaceDialog(), "btnReplaceAll")); // would never end if it rescanned
     EXPECT_EQ(text(), QString(before).replace("3", "33"));
 }
 
@@ -170,8 +171,8 @@ TEST_F(ReplaceTest, EqualTextsDoNothing) {
     setSheet({"1+2"});
     setTexts("+", "+");
     select(0, 1, 0, 2);
-    click(window->ReplaceDialog->btnReplaceAll);
-    click(window->ReplaceDialog->btnReplace);
+    click(child<QPushButton>(ReplaceDialog(), "btnReplaceAll"));
+    click(child<QPushButton>(ReplaceDialog(), "btnReplace"));
     EXPECT_EQ(text(), "1+2");
     EXPECT_EQ(selectedText(), "+") << "not even the selection moves";
 }
@@ -180,55 +181,85 @@ TEST_F(ReplaceTest, ReplaceOneComparesTheSelectionWithOrWithoutCase) {
     setSheet({"2*PI"});
     setTexts("pi", "3");
     select(0, 2, 0, 4);
-    window->ReplaceDialog->chkMatchCase->setChecked(true);
-    click(window->ReplaceDialog->btnReplace);
+    child<QCheckBox>(ReplaceDialog(), "chkMatchCase")->setChecked(true);
+    click(child<QPushButton>(ReplaceDialog(), "btnReplace"));
     EXPECT_EQ(text(), "2*PI") << "case counts";
 
-    window->ReplaceDialog->chkMatchCase->setChecked(false);
-    click(window->ReplaceDialog->btnReplace);
+    child<QCheckBox>(ReplaceDialog(), "chkMatchCase")->setChecked(false);
+    click(child<QPushButton>(ReplaceDialog(), "btnReplace"));
     EXPECT_EQ(text(), "2*3");
-    EXPECT_FALSE(window->retText->textCursor().hasSelection()) << "no search follows";
+    EXPECT_FALSE(editor()->textCursor().hasSelection()) << "no search follows";
 }
 
 TEST_F(ReplaceTest, FindNextInTheReplaceDialogSelectsTheMatch) {
     setSheet({"1+2", "+3+4"});
     setTexts("+3", "");
-    click(window->ReplaceDialog->btnFindNext);
+    click(child<QPushButton>(ReplaceDialog(), "btnFindNext"));
     EXPECT_EQ(selectedText(), "+3");
-    click(window->ReplaceDialog->btnReplace);
+    click(child<QPushButton>(ReplaceDialog(), "btnReplace"));
     EXPECT_EQ(text(), "1+2\n+4");
 }
 
 TEST_F(ReplaceTest, ButtonsWaitForAFindText) {
     setTexts("", "x");
-    EXPECT_FALSE(window->ReplaceDialog->btnReplaceAll->isEnabled());
-    EXPECT_FALSE(window->ReplaceDialog->btnFindNext->isEnabled());
-    window->ReplaceDialog->edtFindText->setText("a");
-    EXPECT_TRUE(window->ReplaceDialog->btnReplaceAll->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(ReplaceDialog(), "btnReplaceAll")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(ReplaceDialog(), "btnFindNext")->isEnabled());
+    child<QLineEdit>(ReplaceDialog(), "edtFindText")->setText("a");
+    EXPECT_TRUE(child<QPushButton>(ReplaceDialog(), "btnReplaceAll")->isEnabled());
+}
+
+// The widget Tab moves to from `from`: the next one in the focus chain that
+// takes the focus by Tab.
+QWidget* nextTabStop(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisibleTo(from->window()))
+            return next;
+    return from;
+}
+
+TEST_F(MainWindowTest, TabInTheReplaceDialogGoesFromTheFindTextToTheReplacement) {
+    press(Qt::Key_R, Qt::ControlModifier);
+    QWidget* next = nextTabStop(child<QLineEdit>(ReplaceDialog(), "edtFindText"));
+    EXPECT_EQ(next, child<QLineEdit>(ReplaceDialog(), "edtReplaceText"))
+        << next->objectName().toStdString();
 }
 
 // ---- font, colour, select all, clear ----
 
-TEST_F(MainWindowTest, FontAndBackgroundColourApplyOnlyWhenConfirmed) {
-    const QFont before = window->retText->font();
+TEST_F(MainWindowTest, FontDialogOpensOnTheEditorsFontAndColour) {
     ui.answerFont(std::nullopt);
-    window->mmiFont->trigger();
-    EXPECT_EQ(window->retText->font(), before);
+    press(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(ui.fontDialogOpenedWith.has_value());
+    EXPECT_EQ(ui.fontDialogOpenedWith->font, editor()->font());
+    EXPECT_TRUE(ui.fontDialogOpenedWith->font.bold()) << "the bold design font";
+    EXPECT_EQ(ui.fontDialogOpenedWith->font.pixelSize(), 19);
+    EXPECT_EQ(ui.fontDialogOpenedWith->color, QColor(0, 0, 128)) << "navy";
+}
+
+TEST_F(MainWindowTest, FontAndBackgroundColourApplyOnlyWhenConfirmed) {
+    const QFont before = editor()->font();
+    const QColor textColor = editor()->palette().color(QPalette::Text);
+    ui.answerFont(std::nullopt);
+    action("mmiFont")->trigger();
+    EXPECT_EQ(editor()->font(), before);
+    EXPECT_EQ(editor()->palette().color(QPalette::Text), textColor);
 
     QFont chosen(QStringLiteral("Noto Sans CJK SC"), 20);
     chosen.setItalic(true);
-    ui.answerFont(chosen);
+    ui.answerFont(platform::FontChoice{chosen, Qt::darkGreen});
     press(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(window->retText->font().family(), chosen.family());
-    EXPECT_TRUE(window->retText->font().italic());
+    EXPECT_EQ(editor()->font().family(), chosen.family());
+    EXPECT_TRUE(editor()->font().italic());
+    EXPECT_EQ(editor()->palette().color(QPalette::Text), QColor(Qt::darkGreen));
 
-    const QColor base = window->retText->palette().color(QPalette::Base);
+    const QColor base = editor()->palette().color(QPalette::Base);
     ui.answerColor(std::nullopt);
-    window->mmiBgColor->trigger();
-    EXPECT_EQ(window->retText->palette().color(QPalette::Base), base);
+    action("mmiBgColor")->trigger();
+    EXPECT_EQ(editor()->palette().color(QPalette::Base), base);
     ui.answerColor(QColor(0xE7, 0xEF, 0xFF));
     press(Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(window->retText->palette().color(QPalette::Base), QColor(0xE7, 0xEF, 0xFF));
+    EXPECT_EQ(editor()->palette().color(QPalette::Base), QColor(0xE7, 0xEF, 0xFF));
 }
 
 TEST_F(MainWindowTest, CtrlASelectsTheWholeText) {
@@ -238,19 +269,19 @@ TEST_F(MainWindowTest, CtrlASelectsTheWholeText) {
 }
 
 TEST_F(MainWindowTest, ClearOnAnEmptyEditorAsksNothing) {
-    window->mmiClear->trigger();
+    action("mmiClear")->trigger();
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(MainWindowTest, ClearAsksAndNoKeepsTheText) {
     setSheet({"   "});
     ui.answerMessage(MsgResult::No);
-    QTest::mouseClick(window->tbnClear, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("tbnClear"), Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "确定要清空计算内容和计算结果吗?");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(window->retText->toPlainText(), "   ");
+    EXPECT_EQ(editor()->toPlainText(), "   ");
 }
 
 TEST_F(MainWindowTest, ClearWithYesEmptiesTheSheetAndResetsTheResult) {
@@ -259,65 +290,81 @@ TEST_F(MainWindowTest, ClearWithYesEmptiesTheSheetAndResetsTheResult) {
     ASSERT_EQ(result(), "4.000");
     ui.answerMessage(MsgResult::Yes);
     press(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(window->retText->toPlainText().isEmpty());
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
     EXPECT_EQ(result(), "0");
-    EXPECT_TRUE(window->mmiSave->isEnabled());
+    EXPECT_FALSE(window->HasUnsavedChanges()) << "an empty sheet has nothing to lose";
 }
 
 // ---- demos ----
 
 struct DemoCase {
     const char* name;
-    QAction* TfrmMain::*item;
+    const char* item;
     const QStringList& (*lines)();
 };
+
+void PrintTo(const DemoCase& demo, std::ostream* os) {
+    *os << demo.name;
+}
 
 class DemoTest : public MainWindowTest, public ::testing::WithParamInterface<DemoCase> {};
 
 TEST_P(DemoTest, LoadsItsLinesWithoutAQuestionWhileUnmodified) {
-    ASSERT_FALSE(window->mmiSave->isEnabled());
-    (window.get()->*GetParam().item)->trigger();
+    ASSERT_FALSE(window->HasUnsavedChanges());
+    action(GetParam().item)->trigger();
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(window->retText->toPlainText(), GetParam().lines().join('\n'));
-    EXPECT_EQ(window->retText->document()->blockCount(), GetParam().lines().size());
-    EXPECT_TRUE(window->CurrentFile.isEmpty());
+    EXPECT_EQ(editor()->toPlainText(), GetParam().lines().join('\n'));
+    EXPECT_EQ(editor()->document()->blockCount(), GetParam().lines().size());
+    EXPECT_TRUE(window->CurrentFileName().isEmpty());
 }
 
-TEST_P(DemoTest, CancelInTheSaveQuestionKeepsTheSheet) {
-    QTest::keyClicks(window->retText, "7*6");
-    ui.answerMessage(MsgResult::Cancel);
-    (window.get()->*GetParam().item)->trigger();
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].text, "文件已经被修改,确定要保存吗?");
-    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
-    EXPECT_EQ(window->retText->toPlainText(), "7*6");
-}
-
-TEST_P(DemoTest, NoInTheSaveQuestionLoadsTheDemo) {
-    QTest::keyClicks(window->retText, "7*6");
+// Documents cannot be saved in this build: the question offers only to keep
+// the changed sheet or to replace it, and claims no saving.
+TEST_P(DemoTest, NoInTheReplaceQuestionKeepsTheChangedSheet) {
+    QTest::keyClicks(editor(), "7*6");
     ui.answerMessage(MsgResult::No);
-    (window.get()->*GetParam().item)->trigger();
-    EXPECT_EQ(window->retText->toPlainText(), GetParam().lines().join('\n'));
+    action(GetParam().item)->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "计算内容已经被修改,确定要用演示例子替换吗?");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(editor()->toPlainText(), "7*6");
+}
+
+TEST_P(DemoTest, YesInTheReplaceQuestionLoadsTheDemo) {
+    QTest::keyClicks(editor(), "7*6");
+    ui.answerMessage(MsgResult::Yes);
+    action(GetParam().item)->trigger();
+    EXPECT_EQ(editor()->toPlainText(), GetParam().lines().join('\n'));
+}
+
+// The caret ends after the last line added; the editor shows it.
+TEST_P(DemoTest, ScrollsTheEditorToTheCaret) {
+    window->resize(640, 400);
+    QApplication::processEvents();
+    action(GetParam().item)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(editor()->textCursor().position(), editor()->document()->characterCount() - 1);
+    EXPECT_TRUE(editor()->viewport()->rect().contains(editor()->cursorRect()));
 }
 
 const DemoCase kDemos[] = {
-    {"Simple", &TfrmMain::mmiDemo1, &DemoSimpleSheet},
-    {"Operators", &TfrmMain::mmiDemo2, &DemoOperatorsSheet},
-    {"ComputerParts", &TfrmMain::mmiDemo3, &DemoComputerPartsSheet},
+    {"Simple", "mmiDemo1", &DemoSimpleSheet},
+    {"Operators", "mmiDemo2", &DemoOperatorsSheet},
+    {"ComputerParts", "mmiDemo3", &DemoComputerPartsSheet},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demos, DemoTest, ::testing::ValuesIn(kDemos),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, BlankSheetWithSaveEnabledIsNotAnUnsavedChange) {
-    QTest::keyClicks(window->retText, "  ");
-    ASSERT_TRUE(window->mmiSave->isEnabled());
-    window->mmiDemo1->trigger();
+TEST_F(MainWindowTest, ChangedBlankSheetIsNotAnUnsavedChange) {
+    QTest::keyClicks(editor(), "  ");
+    action("mmiDemo1")->trigger();
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(MainWindowTest, OperatorsDemoIsOneValidSum) {
-    window->mmiDemo2->trigger();
+    action("mmiDemo2")->trigger();
     press(Qt::Key_F5);
     EXPECT_TRUE(ui.messages.isEmpty()) << "the showcase sheet is a valid expression";
     EXPECT_NE(result(), "0");

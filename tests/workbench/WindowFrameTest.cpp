@@ -7,7 +7,6 @@
 #include "U_About.h"
 #include "U_Donate.h"
 #include "U_Startup.h"
-#include "WorkbenchTools.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,6 +21,9 @@
 
 namespace {
 
+using platform::MsgButtons;
+using platform::MsgResult;
+
 bool hasVisiblePixels(const QIcon& icon, int size) {
     const QImage image = icon.pixmap(size, size).toImage();
     int opaque = 0;
@@ -33,52 +35,119 @@ bool hasVisiblePixels(const QIcon& icon, int size) {
 
 TEST_F(MainWindowTest, StartsInItsDesignState) {
     EXPECT_EQ(window->windowTitle(), "青禾计算器 v6.6");
-    EXPECT_EQ(window->pnlCalcTypeLabel->text(), "[全文]");
-    EXPECT_EQ(window->pnlRowColumnLabel->text(), "行:1  列:1");
-    EXPECT_EQ(window->edtResult->text(), "0");
-    EXPECT_EQ(window->setXsws->minimum(), 0);
-    EXPECT_EQ(window->setXsws->maximum(), 8);
-    EXPECT_EQ(window->setXsws->value(), 3);
-    EXPECT_TRUE(window->chkAutoCopy->isChecked());
-    EXPECT_EQ(window->stbStatusPanel->text(), "文件: 无");
-    EXPECT_EQ(window->stbStatusPanel->width(), 300);
-    EXPECT_FALSE(window->mmiSave->isEnabled());
-    EXPECT_FALSE(window->tbnSave->isEnabled());
-    EXPECT_FALSE(window->IgnoreNextChange) << "the set-up's own change notification is used up";
-    EXPECT_EQ(window->CalcType, 0);
-    EXPECT_TRUE(window->CurrentFile.isEmpty());
-    EXPECT_FALSE(window->retSelect->isVisible());
-    EXPECT_EQ(window->retText->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(window->pnlBottom->height(), 61);
+    EXPECT_EQ(control<QLabel>("pnlCalcTypeLabel")->text(), "[全文]");
+    EXPECT_EQ(control<QLabel>("pnlRowColumnLabel")->text(), "行:1  列:1");
+    EXPECT_EQ(control<QLineEdit>("edtResult")->text(), "0");
+    EXPECT_EQ(control<QSpinBox>("setXsws")->minimum(), 0);
+    EXPECT_EQ(control<QSpinBox>("setXsws")->maximum(), 8);
+    EXPECT_EQ(control<QSpinBox>("setXsws")->value(), 3);
+    EXPECT_TRUE(control<QCheckBox>("chkAutoCopy")->isChecked());
+    EXPECT_EQ(control<QLabel>("stbStatusPanel")->text(), "文件: 无");
+    EXPECT_EQ(control<QLabel>("stbStatusPanel")->width(), 300);
+    EXPECT_FALSE(action("mmiSave")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>("tbnSave")->isEnabled());
+    EXPECT_FALSE(window->IgnoresNextChange()) << "the set-up's own change notification is used up";
+    EXPECT_EQ(window->CalcMode(), 0);
+    EXPECT_TRUE(window->CurrentFileName().isEmpty());
+    EXPECT_FALSE(control<TPlainRichEdit>("retSelect")->isVisible());
+    EXPECT_EQ(editor()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(control<QWidget>("pnlBottom")->height(), 61);
 }
 
 TEST_F(MainWindowTest, FirstKeystrokeIsAChange) {
-    window->edtResult->setText("5");
-    QTest::keyClicks(window->retText, "1");
-    EXPECT_TRUE(window->mmiSave->isEnabled());
-    EXPECT_TRUE(window->tbnSave->isEnabled());
+    control<QLineEdit>("edtResult")->setText("5");
+    ASSERT_FALSE(window->HasUnsavedChanges());
+    QTest::keyClicks(editor(), "1");
+    EXPECT_TRUE(window->HasUnsavedChanges());
     EXPECT_EQ(result(), "0");
 }
 
-TEST_F(MainWindowTest, EveryMenuItemHasItsNameCaptionShortcutAndPicture) {
-    QSet<QKeySequence> shortcuts;
-    int items = 0;
-    for (const MenuRow& row : MainMenuRows()) {
-        if (row.kind != MenuRowKind::Item)
-            continue;
-        ++items;
-        QAction* action = window->findChild<QAction*>(QLatin1String(row.name));
-        ASSERT_NE(action, nullptr) << row.name;
-        EXPECT_EQ(action, window.get()->*row.item) << row.name;
-        EXPECT_EQ(action->text(), row.caption) << row.name;
-        EXPECT_EQ(action->shortcut(), row.shortcut) << row.name;
-        if (row.image >= 0)
-            EXPECT_TRUE(hasVisiblePixels(action->icon(), 16)) << row.name;
-        if (!row.shortcut.isEmpty())
-            EXPECT_FALSE(shortcuts.contains(row.shortcut)) << "shortcut used twice: " << row.name;
-        shortcuts.insert(row.shortcut);
+// The menus as the user sees them, walked from the menu bar, against the list
+// of items the window is meant to have.
+struct ExpectedItem {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    bool picture;
+};
+
+const ExpectedItem kExpectedItems[] = {
+    {"mmiNew", "新建(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+    {"mmiOpen", "打开(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+    {"mmiSave", "保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), true},
+    {"mmiSaveas", "另存为(&E)", QKeySequence(Qt::CTRL | Qt::Key_E), true},
+    {"mmiCalculate", "计算", QKeySequence(Qt::Key_F5), true},
+    {"mmiCalculateB", "计算", QKeySequence(Qt::Key_F9), true},
+    {"mmiPrint", "打印(&P)", QKeySequence(Qt::CTRL | Qt::Key_P), true},
+    {"mmiExit", "退出(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+    {"mmiCopy", "复制(&C)", QKeySequence(Qt::CTRL | Qt::Key_C), true},
+    {"mmiPaste", "粘贴(&V)", QKeySequence(Qt::CTRL | Qt::Key_V), true},
+    {"mmiFont", "字体(&T)", QKeySequence(Qt::CTRL | Qt::Key_T), true},
+    {"mmiBgColor", "背景色(&B)", QKeySequence(Qt::CTRL | Qt::Key_B), true},
+    {"mmiFind", "查找(&F)", QKeySequence(Qt::CTRL | Qt::Key_F), true},
+    {"mmiReplace", "替换(&R)", QKeySequence(Qt::CTRL | Qt::Key_R), true},
+    {"mmiSelectAll", "全选(&A)", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+    {"mmiClear", "清空(&D)", QKeySequence(Qt::CTRL | Qt::Key_D), true},
+    {"mmiToolDigitallyConvert", "进制转换(&D)", {}, true},
+    {"mmiToolMeasurementConvert", "度量转换(&M)", {}, true},
+    {"mmiToolLoanCalc", "房贷计算器(&F)", {}, true},
+    {"mmiToolLongIntCalc", "超长整数四则运算(&L)", {}, true},
+    {"mmiToolPermutation", "排列公式(&P)", {}, true},
+    {"mmiToolCombination", "组合公式(&C)", {}, true},
+    {"mmiHelpDocument", "帮助文档", QKeySequence(Qt::Key_F1), true},
+    {"mmiDemo1", "简单计算", {}, false},
+    {"mmiDemo2", "复杂运算", {}, false},
+    {"mmiDemo3", "计算机配件", {}, false},
+    {"mmiDonate", "捐助(&J)", QKeySequence(Qt::CTRL | Qt::Key_J), true},
+    {"mmiWebsite", nullptr, QKeySequence(Qt::CTRL | Qt::Key_W), true}, // caption below
+    {"mmiStartup", "启动界面(&S)", QKeySequence(Qt::CTRL | Qt::Key_I), true},
+    {"mmiAbout", "关于(&M)", QKeySequence(Qt::CTRL | Qt::Key_M), true},
+};
+
+void collectCommands(const QMenu* menu, QList<QAction*>& commands) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            collectCommands(action->menu(), commands);
+        else if (!action->isSeparator())
+            commands << action;
     }
-    EXPECT_EQ(items, 30);
+}
+
+TEST_F(MainWindowTest, MenusHoldEveryCommandInOrderWithCaptionShortcutAndPicture) {
+    QList<QAction*> commands;
+    for (QAction* root : window->menuBar()->actions())
+        collectCommands(root->menu(), commands);
+    ASSERT_EQ(commands.size(), std::ssize(kExpectedItems));
+    for (int i = 0; i < commands.size(); ++i) {
+        const ExpectedItem& expected = kExpectedItems[i];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(commands[i]->objectName(), expected.name);
+        if (expected.caption) {
+            EXPECT_EQ(commands[i]->text(), QString::fromUtf8(expected.caption));
+        }
+        EXPECT_EQ(commands[i]->shortcut(), expected.shortcut);
+        EXPECT_EQ(hasVisiblePixels(commands[i]->icon(), 16), expected.picture);
+    }
+    EXPECT_TRUE(action("mmiWebsite")->text().startsWith("访问 "));
+    EXPECT_TRUE(action("mmiWebsite")->text().endsWith(" (&W)"));
+}
+
+// Nothing the user can choose does nothing: commands not in this build yet are
+// disabled, with their toolbar buttons; the rest are enabled.
+TEST_F(MainWindowTest, CommandsNotInThisBuildAreDisabledWithTheirButtons) {
+    window->SetCompanionWindows({&startup, &about, &donate});
+    window->CreateToolWindows();
+    const QSet<QString> unavailable = {"mmiNew",          "mmiOpen",
+                                       "mmiSave",         "mmiSaveas",
+                                       "mmiPrint",        "mmiToolDigitallyConvert",
+                                       "mmiToolLoanCalc", "mmiToolMeasurementConvert"};
+    for (const ExpectedItem& expected : kExpectedItems)
+        EXPECT_EQ(action(expected.name)->isEnabled(), !unavailable.contains(expected.name))
+            << expected.name;
+    for (const char* button : {"tbnNew", "tbnOpen", "tbnSave", "tbnSaveas", "tbnPrint"})
+        EXPECT_FALSE(control<QToolButton>(button)->isEnabled()) << button;
+    QTest::keyClicks(editor(), "1");
+    EXPECT_FALSE(action("mmiSave")->isEnabled()) << "a change does not enable a missing Save";
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsTheFiveMenusInOrder) {
@@ -86,43 +155,22 @@ TEST_F(MainWindowTest, MenuBarHoldsTheFiveMenusInOrder) {
     for (QAction* action : window->menuBar()->actions())
         titles << action->text();
     EXPECT_EQ(titles, QStringList({"文件(&F)", "编辑(&E)", "界面(&S)", "工具(&T)", "帮助(&H)"}));
-    EXPECT_TRUE(window->mmiRootSkin->actions().isEmpty());
+    EXPECT_TRUE(control<QMenu>("mmiRootSkin")->actions().isEmpty());
     QStringList demos;
-    for (QAction* action : window->mmiDemo->actions())
-        demos << action->text();
+    for (QAction* item : control<QMenu>("mmiDemo")->actions())
+        demos << item->text();
     EXPECT_EQ(demos, QStringList({"简单计算", "复杂运算", "计算机配件"}));
-}
-
-TEST_F(MainWindowTest, SpotCheckedCaptionsAndShortcuts) {
-    const struct {
-        QAction* TfrmMain::*item;
-        const char* caption;
-        QKeySequence shortcut;
-    } expected[] = {
-        {&TfrmMain::mmiCalculate, "计算", QKeySequence(Qt::Key_F5)},
-        {&TfrmMain::mmiCalculateB, "计算", QKeySequence(Qt::Key_F9)},
-        {&TfrmMain::mmiSaveas, "另存为(&E)", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {&TfrmMain::mmiClear, "清空(&D)", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {&TfrmMain::mmiHelpDocument, "帮助文档", QKeySequence(Qt::Key_F1)},
-        {&TfrmMain::mmiStartup, "启动界面(&S)", QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {&TfrmMain::mmiToolLongIntCalc, "超长整数四则运算(&L)", QKeySequence()},
-    };
-    for (const auto& e : expected) {
-        EXPECT_EQ((window.get()->*e.item)->text(), QString::fromUtf8(e.caption));
-        EXPECT_EQ((window.get()->*e.item)->shortcut(), e.shortcut) << e.caption;
-    }
-    EXPECT_TRUE(window->mmiWebsite->text().startsWith("访问 "));
-    EXPECT_TRUE(window->mmiWebsite->text().endsWith(" (&W)"));
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsInOrderWithHintsAndPictures) {
     QStringList layout;
-    for (QAction* action : window->tblTools->actions()) {
+    for (QAction* action : control<QToolBar>("tblTools")->actions()) {
         if (action->isSeparator()) {
             layout << "|";
             continue;
         }
-        auto* button = qobject_cast<QToolButton*>(window->tblTools->widgetForAction(action));
+        auto* button =
+            qobject_cast<QToolButton*>(control<QToolBar>("tblTools")->widgetForAction(action));
         ASSERT_NE(button, nullptr);
         layout << button->objectName();
         EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
@@ -131,9 +179,10 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrderWithHintsAndPictures) {
     EXPECT_EQ(layout.join(' '),
               "tbnNew tbnOpen tbnSave | tbnSaveas | tbnPrint | tbnCalculate | tbnCopy tbnPaste | "
               "tbnFind tbnReplace | tbnClear | tbnHelpDocument | tbnWebsite | tbnAbout | tbnExit");
-    EXPECT_EQ(window->tbnCalculate->toolTip(), "计算");
-    EXPECT_EQ(window->tbnHelpDocument->toolTip(), "帮助文档");
-    EXPECT_EQ(window->tbnWebsite->toolTip(), window->mmiWebsite->text().chopped(5));
+    EXPECT_EQ(control<QToolButton>("tbnCalculate")->toolTip(), "计算");
+    EXPECT_EQ(control<QToolButton>("tbnHelpDocument")->toolTip(), "帮助文档");
+    EXPECT_EQ(control<QToolButton>("tbnWebsite")->toolTip(),
+              action("mmiWebsite")->text().chopped(5));
 }
 
 TEST(ImageListTest, EveryIndexHasADistinctPicture) {
@@ -151,35 +200,36 @@ TEST(ImageListTest, EveryIndexHasADistinctPicture) {
 // ---- labels ----
 
 TEST_F(MainWindowTest, LabelsFollowTypingAndCaretKeys) {
-    QTest::keyClicks(window->retText, "12");
-    QTest::keyClick(window->retText, Qt::Key_Return);
-    QTest::keyClicks(window->retText, "345");
-    EXPECT_EQ(window->pnlRowColumnLabel->text(), "行:2  列:4");
-    QTest::keyClick(window->retText, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(window->pnlCalcTypeLabel->text(), "[选择]");
-    EXPECT_EQ(window->pnlRowColumnLabel->text(), "行:2  列:4") << "the end of the selection";
-    QTest::keyClick(window->retText, Qt::Key_Home);
-    EXPECT_EQ(window->pnlCalcTypeLabel->text(), "[全文]");
-    EXPECT_EQ(window->pnlRowColumnLabel->text(), "行:2  列:1");
+    QTest::keyClicks(editor(), "12");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTest::keyClicks(editor(), "345");
+    EXPECT_EQ(control<QLabel>("pnlRowColumnLabel")->text(), "行:2  列:4");
+    QTest::keyClick(editor(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(control<QLabel>("pnlCalcTypeLabel")->text(), "[选择]");
+    EXPECT_EQ(control<QLabel>("pnlRowColumnLabel")->text(), "行:2  列:4")
+        << "the end of the selection";
+    QTest::keyClick(editor(), Qt::Key_Home);
+    EXPECT_EQ(control<QLabel>("pnlCalcTypeLabel")->text(), "[全文]");
+    EXPECT_EQ(control<QLabel>("pnlRowColumnLabel")->text(), "行:2  列:1");
 }
 
 TEST_F(MainWindowTest, LabelsFollowTheMouse) {
     setSheet({"1390     'CPU", "+1090"});
-    const QRect caret = window->retText->cursorRect([&] {
-        QTextCursor c = window->retText->textCursor();
+    const QRect caret = editor()->cursorRect([&] {
+        QTextCursor c = editor()->textCursor();
         c.setPosition(position(1, 3));
         return c;
     }());
-    QTest::mouseClick(window->retText->viewport(), Qt::LeftButton, {}, caret.center());
-    EXPECT_EQ(window->pnlRowColumnLabel->text(), "行:2  列:4");
-    EXPECT_EQ(window->pnlCalcTypeLabel->text(), "[全文]");
+    QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, caret.center());
+    EXPECT_EQ(control<QLabel>("pnlRowColumnLabel")->text(), "行:2  列:4");
+    EXPECT_EQ(control<QLabel>("pnlCalcTypeLabel")->text(), "[全文]");
 }
 
 TEST_F(MainWindowTest, ClickingTheAutoCopyCaptionTogglesTheBox) {
-    QTest::mouseClick(window->pnlAutoCopyLabel, Qt::LeftButton);
-    EXPECT_FALSE(window->chkAutoCopy->isChecked());
-    QTest::mouseClick(window->pnlAutoCopyLabel, Qt::LeftButton);
-    EXPECT_TRUE(window->chkAutoCopy->isChecked());
+    QTest::mouseClick(control<TClickLabel>("pnlAutoCopyLabel"), Qt::LeftButton);
+    EXPECT_FALSE(control<QCheckBox>("chkAutoCopy")->isChecked());
+    QTest::mouseClick(control<TClickLabel>("pnlAutoCopyLabel"), Qt::LeftButton);
+    EXPECT_TRUE(control<QCheckBox>("chkAutoCopy")->isChecked());
 }
 
 // ---- size ----
@@ -188,14 +238,16 @@ TEST_F(MainWindowTest, ResultFieldFollowsTheWidthAndTheClientNeverShrinksBelowMi
     for (const QSize size : {QSize(640, 480), QSize(900, 600), QSize(700, 500)}) {
         window->resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(window->edtResult->width(), window->pnlBottomClient->width() - 322)
+        EXPECT_EQ(control<QLineEdit>("edtResult")->width(),
+                  control<QWidget>("pnlBottomClient")->width() - 322)
             << size.width();
     }
     window->resize(300, 200);
     QApplication::processEvents();
     EXPECT_GE(window->width(), 640);
     EXPECT_GE(window->height() - window->menuBar()->height(), 320);
-    EXPECT_EQ(window->edtResult->width(), window->pnlBottomClient->width() - 322);
+    EXPECT_EQ(control<QLineEdit>("edtResult")->width(),
+              control<QWidget>("pnlBottomClient")->width() - 322);
 }
 
 // ---- help, web site, windows ----
@@ -210,15 +262,15 @@ TEST_F(MainWindowTest, HelpOpensTheHelpFileOnlyWhenPresent) {
     QFile file(helpFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    QTest::mouseClick(window->tbnHelpDocument, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("tbnHelpDocument"), Qt::LeftButton);
     QFile::remove(helpFile);
     ASSERT_EQ(ui.openedUrls.size(), 1);
     EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(helpFile));
 }
 
 TEST_F(MainWindowTest, WebSiteOpensTheMakersAddress) {
-    QTest::mouseClick(window->tbnWebsite, Qt::LeftButton);
-    window->mmiWebsite->trigger();
+    QTest::mouseClick(control<QToolButton>("tbnWebsite"), Qt::LeftButton);
+    action("mmiWebsite")->trigger();
     ASSERT_EQ(ui.openedUrls.size(), 2);
     EXPECT_EQ(ui.openedUrls[0], QUrl(MakerInfo::kWebsiteUrl));
     EXPECT_EQ(ui.openedUrls[0].scheme(), "https");
@@ -240,43 +292,38 @@ TEST_F(MainWindowTest, WindowMenuEndsWithTheFiveDisplayOnlyEntries) {
     EXPECT_TRUE(ui.openedUrls.isEmpty());
 }
 
-class CompanionWindowsTest : public MainWindowTest {
-  protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        TWorkbenchWindows windows{&startup, &about, &donate};
-        windows.frmToolLongIntCalc = &tools[0];
-        windows.frmToolMeasurementConvert = &tools[1];
-        windows.frmToolDigitallyConvert = &tools[2];
-        windows.frmToolPermutation = &tools[3];
-        windows.frmToolCombination = &tools[4];
-        windows.frmToolLoanCalc = &tools[5];
-        window->SetWorkbenchWindows(windows);
-    }
-    TfrmStartup startup;
-    TfrmAbout about;
-    TfrmDonate donate;
-    QWidget tools[6];
-};
-
-TEST_F(CompanionWindowsTest, AboutDonateAndSplashAreShownModally) {
-    QTest::mouseClick(window->tbnAbout, Qt::LeftButton);
+TEST_F(MainWindowTest, AboutDonateAndSplashAreShownModally) {
+    EXPECT_FALSE(action("mmiAbout")->isEnabled()) << "no window to show yet";
+    window->SetCompanionWindows({&startup, &about, &donate});
+    QTest::mouseClick(control<QToolButton>("tbnAbout"), Qt::LeftButton);
     press(Qt::Key_J, Qt::ControlModifier);
-    EXPECT_EQ(startup.edtAllowClose->text(), "0");
+    auto* allowClose = child<QLineEdit>(startup, "edtAllowClose");
+    EXPECT_EQ(allowClose->text(), "0");
     press(Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(ui.modalWindows, (QList<QDialog*>{&about, &donate, &startup}));
-    EXPECT_EQ(startup.edtAllowClose->text(), "1");
+    EXPECT_EQ(allowClose->text(), "1");
 }
 
-TEST_F(CompanionWindowsTest, ToolItemsShowTheirWindowsWithoutModality) {
-    QAction* TfrmMain::*items[] = {
-        &TfrmMain::mmiToolLongIntCalc,      &TfrmMain::mmiToolMeasurementConvert,
-        &TfrmMain::mmiToolDigitallyConvert, &TfrmMain::mmiToolPermutation,
-        &TfrmMain::mmiToolCombination,      &TfrmMain::mmiToolLoanCalc};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_FALSE(tools[i].isVisible());
-        (window.get()->*items[i])->trigger();
-        EXPECT_TRUE(tools[i].isVisible()) << i;
+TEST_F(MainWindowTest, ToolItemsShowTheirWindowsWithoutModality) {
+    window->CreateToolWindows();
+    for (const char* item : {"mmiToolLongIntCalc", "mmiToolPermutation", "mmiToolCombination"}) {
+        QWidget* tool = nullptr;
+        const QSet<QWidget*> shownBefore = [] {
+            QSet<QWidget*> shown;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    shown.insert(top);
+            return shown;
+        }();
+        action(item)->trigger();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !shownBefore.contains(top))
+                tool = top;
+        ASSERT_NE(tool, nullptr) << item;
+        EXPECT_FALSE(tool->isModal());
+        EXPECT_FALSE(tool->testAttribute(Qt::WA_QuitOnClose)) << "only the main window ends";
+        action(item)->trigger();
+        EXPECT_TRUE(tool->isVisible()) << "showing again keeps the one window";
     }
     EXPECT_TRUE(ui.modalWindows.isEmpty());
 }
@@ -284,15 +331,37 @@ TEST_F(CompanionWindowsTest, ToolItemsShowTheirWindowsWithoutModality) {
 TEST(SplashWindowTest, ClosesOnAClickOnlyWhenAllowed) {
     TfrmStartup splash;
     EXPECT_EQ(splash.size(), QSize(400, 300));
-    EXPECT_FALSE(splash.imgStartup->pixmap().isNull());
-    EXPECT_EQ(splash.imgStartup->pixmap().size(), QSize(400, 300));
+    auto* picture = child<QLabel>(splash, "imgStartup");
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(picture->pixmap().size(), QSize(400, 300));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     splash.show();
-    QTest::mouseClick(splash.imgStartup, Qt::LeftButton);
+    QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_TRUE(splash.isVisible()) << "at start-up a click does not close it";
-    splash.edtAllowClose->setText("1");
-    QTest::mouseClick(splash.imgStartup, Qt::LeftButton);
+    splash.AllowClickToClose();
+    QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
+}
+
+// Every line of the small fixed-size windows fits: nothing is cut off.
+TEST(AboutAndDonateTest, NoTextIsCutOff) {
+    TfrmAbout about;
+    TfrmDonate donate;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &donate}) {
+        dialog->show();
+        QApplication::processEvents();
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            const QSize needed = label->wordWrap()
+                                     ? QSize(label->width(), label->heightForWidth(label->width()))
+                                     : label->sizeHint();
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), label->height());
+            EXPECT_TRUE(dialog->rect().contains(label->geometry()));
+        }
+    }
 }
 
 TEST(AboutAndDonateTest, FixedSizesCaptionsAndDonationLinks) {
@@ -306,38 +375,41 @@ TEST(AboutAndDonateTest, FixedSizesCaptionsAndDonationLinks) {
     EXPECT_EQ(donate.windowTitle(), "捐助");
     EXPECT_EQ(donate.size(), QSize(479, 264));
     donate.show();
-    QTest::mouseClick(donate.btnDonate, Qt::LeftButton);
-    QTest::mouseClick(donate.lblDonateUrl, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(donate, "btnDonate"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(donate, "lblDonateUrl"), Qt::LeftButton);
     ASSERT_EQ(ui.openedUrls.size(), 2);
     EXPECT_EQ(ui.openedUrls[0], QUrl(MakerInfo::kDonateUrl));
     EXPECT_EQ(ui.openedUrls[1], QUrl(MakerInfo::kDonateUrl));
-    EXPECT_EQ(donate.lblDonateUrl->text(), MakerInfo::kDonateUrl);
-    QTest::mouseClick(donate.btnClose, Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(donate, "lblDonateUrl")->text(), MakerInfo::kDonateUrl);
+    QTest::mouseClick(child<QPushButton>(donate, "btnClose"), Qt::LeftButton);
     EXPECT_FALSE(donate.isVisible());
 }
 
-TEST_F(MainWindowTest, ExitClosesTheWindow) {
-    QTest::mouseClick(window->tbnExit, Qt::LeftButton);
+TEST_F(MainWindowTest, ExitClosesAnUnchangedWindowWithoutAQuestion) {
+    QTest::mouseClick(control<QToolButton>("tbnExit"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-} // namespace
+// Every way out (Ctrl+Q, the toolbar's Exit, the close box) asks before a
+// changed sheet is lost; No keeps the window and the text.
+TEST_F(MainWindowTest, ExitAsksBeforeAChangedSheetIsLost) {
+    QTest::keyClicks(editor(), "7*6");
+    ui.answerMessage(MsgResult::No);
+    press(Qt::Key_Q, Qt::ControlModifier);
+    ui.answerMessage(MsgResult::No);
+    QTest::mouseClick(control<QToolButton>("tbnExit"), Qt::LeftButton);
+    ui.answerMessage(MsgResult::No);
+    EXPECT_FALSE(window->close()) << "the close box";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(editor()->toPlainText(), "7*6");
+    ASSERT_EQ(ui.messages.size(), 3);
+    EXPECT_EQ(ui.messages[0].text, "计算内容已经被修改,尚未保存,确定要退出吗?");
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
 
-namespace {
-
-TEST_F(MainWindowTest, ToolItemsShowTheToolWindowsOfThisBuild) {
-    TWorkbenchWindows windows;
-    const auto owned = CreateToolWindows(windows);
-    window->SetWorkbenchWindows(windows);
-    ASSERT_NE(windows.frmToolPermutation, nullptr);
-    window->mmiToolPermutation->trigger();
-    window->mmiToolCombination->trigger();
-    window->mmiToolLongIntCalc->trigger();
-    EXPECT_TRUE(windows.frmToolPermutation->isVisible());
-    EXPECT_TRUE(windows.frmToolCombination->isVisible());
-    EXPECT_TRUE(windows.frmToolLongIntCalc->isVisible());
-    window->mmiToolLoanCalc->trigger(); // no window yet: nothing happens
-    EXPECT_TRUE(ui.modalWindows.isEmpty());
+    ui.answerMessage(MsgResult::Yes);
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace

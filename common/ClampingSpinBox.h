@@ -9,6 +9,11 @@ class ClampingSpinBox : public QSpinBox {
   public:
     using QSpinBox::QSpinBox;
 
+    // The number the box shows at this moment, brought into range: a typed value
+    // outside the range is clamped only when editing ends, but a command that
+    // reads the box meanwhile uses the clamped number.
+    int shownValue() const;
+
   protected:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;

@@ -59,6 +59,27 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "0.333\n",
                     ""},
+        CommandCase{"CjkCharacterIsZero", {"--long", "add", "1中", "1"}, 0, "11\n", ""},
+        // Broken UTF-8 counts one character per stray byte, as the window's
+        // QString::fromUtf8 text does: "1??5".
+        CommandCase{"BrokenUtf8StrayPerByte",
+                    {"--long", "div",
+                     "1\xE4\xB8"
+                     "5",
+                     "7"},
+                    0,
+                    "143.5\n",
+                    ""},
+        CommandCase{"OverlongFormStrayPerByte",
+                    {"--long", "div",
+                     "1\xC0\xB1"
+                     "5",
+                     "7"},
+                    0,
+                    "143.5\n",
+                    ""},
+        // Empty operands read as zero; the division's budget is then one digit.
+        CommandCase{"DivEmptyOperands", {"--long", "div", "", ""}, 0, "0\n", ""},
         CommandCase{"Permutation", {"--perm", "33", "6"}, 0, "797448960\n", ""},
         CommandCase{
             "Combination", {"--comb", "99", "49"}, 0, "50445672272782096667000000000\n", ""},

@@ -13,6 +13,14 @@ bool isWholeNumber(const QString& text) {
 
 } // namespace
 
+int ClampingSpinBox::shownValue() const {
+    QString shown = text();
+    if (!isWholeNumber(shown))
+        return value();
+    fixup(shown);
+    return shown.toInt();
+}
+
 QValidator::State ClampingSpinBox::validate(QString& text, int& pos) const {
     const QValidator::State state = QSpinBox::validate(text, pos);
     return state == QValidator::Invalid && isWholeNumber(text) ? QValidator::Intermediate : state;

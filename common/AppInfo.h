@@ -1,0 +1,22 @@
+#pragma once
+// The program's name, version and maker's details: captions of both editions,
+// the about and donation windows and the main window's menus use them.
+#include <QString>
+
+// Application title: the caption of the programs' message boxes.
+inline const QString kAppTitle = QStringLiteral("青禾计算器");
+inline const QString kAppVersion = QStringLiteral("v6.6");
+
+// The main window's caption: title and version.
+inline QString AppCaption() {
+    return kAppTitle + QLatin1Char(' ') + kAppVersion;
+}
+
+namespace MakerInfo {
+inline const QString kAuthor = QStringLiteral("青禾开发组");
+inline const QString kEmail = QStringLiteral("qh@qinghe-calc.example.org");
+inline const QString kWebsiteHost = QStringLiteral("www.qinghe-calc.example.org");
+inline const QString kWebsiteName = QStringLiteral("青禾软件园");
+inline const QString kWebsiteUrl = QStringLiteral("https://www.qinghe-calc.example.org/");
+inline const QString kDonateUrl = QStringLiteral("https://www.qinghe-calc.example.org/donate.html");
+} // namespace MakerInfo

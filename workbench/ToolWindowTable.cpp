@@ -1,0 +1,24 @@
+#include "ToolWindowTable.h"
+
+#include "U_Main.h"
+#include "U_ToolCombination.h"
+#include "U_ToolLongIntCalc.h"
+#include "U_ToolPermutation.h"
+
+namespace {
+
+template <typename Window> std::unique_ptr<QWidget> make() {
+    return std::make_unique<Window>();
+}
+
+} // namespace
+
+// In the order the windows are created at start-up.
+const std::vector<ToolWindowRow>& ToolWindowRows() {
+    static const std::vector<ToolWindowRow> rows = {
+        {&TfrmMain::mmiToolLongIntCalc, make<TfrmToolLongIntCalc>},
+        {&TfrmMain::mmiToolPermutation, make<TfrmToolPermutation>},
+        {&TfrmMain::mmiToolCombination, make<TfrmToolCombination>},
+    };
+    return rows;
+}
