@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -61,8 +62,12 @@ FontColorDialog::FontColorDialog(const QFont& initial, const QColor& color, QWid
     chooser->setObjectName(QStringLiteral("fontChooser"));
     chooser->setWindowFlags(Qt::Widget); // a part of this dialog, not a window
     chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    chooser->setSizeGripEnabled(false);
     chooser->setCurrentFont(renderedFont(initial));
     shownFont = chooser->currentFont();
+    // Enter and Escape inside the chooser end this dialog, not just the part.
+    connect(chooser, &QDialog::accepted, this, &QDialog::accept);
+    connect(chooser, &QDialog::rejected, this, &QDialog::reject);
 
     cmbColor = new QComboBox(this);
     cmbColor->setObjectName(QStringLiteral("cmbColor"));
@@ -75,6 +80,7 @@ FontColorDialog::FontColorDialog(const QFont& initial, const QColor& color, QWid
     colorRow->addStretch();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

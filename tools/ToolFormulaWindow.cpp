@@ -31,8 +31,8 @@ QLabel* bigLabel(const QString& text, int pixelSize, QWidget* parent) {
 
 ToolFormulaWindow::ToolFormulaWindow(QWidget* parent, const QString& objectName,
                                      const QString& caption, const QString& letter,
-                                     const QStringList& notes)
-    : QWidget(parent) {
+                                     const QStringList& notes, CountRoutine count)
+    : QWidget(parent), count(count) {
     setObjectName(objectName);
     setFont(ArialFont(12));
     createControls();
@@ -80,6 +80,12 @@ void ToolFormulaWindow::layOutControls(const QString& letter, const QStringList&
     int row = 3;
     for (const QString& note : notes)
         grid->addWidget(new QLabel(note, this), row++, 0, 1, 5);
+}
+
+void ToolFormulaWindow::btnCalculateClick() {
+    warnWhenMExceedsN();
+    edtResult->setText(QString::fromStdString(count(setN->value(), setM->value())));
+    edtResult->setCursorPosition(0);
 }
 
 void ToolFormulaWindow::warnWhenMExceedsN() {

@@ -6,28 +6,31 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
+
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
 class ToolFormulaWindow : public QWidget {
     Q_OBJECT
-  public:
-    virtual void btnCalculateClick() = 0;
-
   protected:
+    // The count the window shows for N items available and M taken.
+    using CountRoutine = std::string (*)(int n, int m);
+
     ToolFormulaWindow(QWidget* parent, const QString& objectName, const QString& caption,
-                      const QString& letter, const QStringList& notes);
+                      const QString& letter, const QStringList& notes, CountRoutine count);
 
-    // Shows the warning when M exceeds N; the calculation carries on either way.
+  private:
+    // Warns when M exceeds N, then calculates either way and shows every digit.
+    void btnCalculateClick();
     void warnWhenMExceedsN();
+    void createControls();
+    void layOutControls(const QString& letter, const QStringList& notes);
 
+    CountRoutine count;
     QSpinBox* setM = nullptr;
     QSpinBox* setN = nullptr;
     QPushButton* btnCalculate = nullptr;
     QLineEdit* edtResult = nullptr;
-
-  private:
-    void createControls();
-    void layOutControls(const QString& letter, const QStringList& notes);
 };

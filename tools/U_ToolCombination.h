@@ -7,6 +7,4 @@ class TfrmToolCombination : public ToolFormulaWindow {
     Q_OBJECT
   public:
     explicit TfrmToolCombination(QWidget* parent = nullptr);
-
-    void btnCalculateClick() override;
 };

@@ -6,6 +6,4 @@ class TfrmToolPermutation : public ToolFormulaWindow {
     Q_OBJECT
   public:
     explicit TfrmToolPermutation(QWidget* parent = nullptr);
-
-    void btnCalculateClick() override;
 };

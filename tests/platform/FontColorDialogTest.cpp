@@ -4,9 +4,11 @@
 #include "QStringPrinting.h"
 #include "WidgetLookup.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,21 @@ TEST(FontColorDialogTest, AChangedSizeOrColourIsReturned) {
     auto* colors = child<QComboBox>(dialog, "cmbColor");
     colors->setCurrentIndex(colors->findText("红色"));
     EXPECT_EQ(dialog.selectedColor(), QColor(Qt::red));
+}
+
+// Enter in the font lists confirms the whole dialog, Escape cancels it; the
+// chooser never closes alone and leaves an empty dialog behind.
+TEST(FontColorDialogTest, EnterAndEscapeInTheChooserEndTheDialog) {
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, QDialog::Accepted},
+                                        std::pair{Qt::Key_Escape, QDialog::Rejected}}) {
+        platform::FontColorDialog dialog(designFont(), Qt::black);
+        dialog.show();
+        QApplication::processEvents();
+        auto* chooser = child<QFontDialog>(dialog, "fontChooser");
+        QTest::keyClick(chooser->focusWidget() ? chooser->focusWidget() : chooser, key);
+        EXPECT_FALSE(dialog.isVisible()) << key;
+        EXPECT_EQ(dialog.result(), expected) << key;
+    }
 }
 
 TEST(FontColorDialogTest, AColourOutsideTheListKeepsItsPlace) {
