@@ -3,9 +3,11 @@
 //   qhcalc-cli [--decimals N] -e TEXT       calculate TEXT as a one-line sheet
 //   qhcalc-cli --raw [--ops]                one expression per line, raw engine results
 //   qhcalc-cli --long add|sub|mul|div A B [--digits P], --perm N M, --comb N M
+//   qhcalc-cli --base CODE TEXT, --measure INDEX NUMBER, --loan AMOUNT YEARS RATE ADJUSTMENT
 #include "LongArithmeticCommand.h"
 #include "RawMode.h"
 #include "SheetMode.h"
+#include "ToolCommands.h"
 
 #include <charconv>
 #include <fstream>
@@ -21,7 +23,10 @@ constexpr const char* kUsage = "usage: qhcalc-cli [--decimals N] [FILE...]\n"
                                "       qhcalc-cli [--decimals N] -e TEXT\n"
                                "       qhcalc-cli --raw [--ops]\n"
                                "       qhcalc-cli --long add|sub|mul|div A B [--digits P]\n"
-                               "       qhcalc-cli --perm N M | --comb N M\n";
+                               "       qhcalc-cli --perm N M | --comb N M\n"
+                               "       qhcalc-cli --base CODE TEXT\n"
+                               "       qhcalc-cli --measure INDEX NUMBER\n"
+                               "       qhcalc-cli --loan AMOUNT YEARS RATE ADJUSTMENT\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -45,6 +50,8 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (auto status = runLongArithmeticCommand(args, std::cout, std::cerr))
+        return *status;
+    if (auto status = runToolCommand(args, std::cout, std::cerr))
         return *status;
 
     bool raw = false, ops = false;

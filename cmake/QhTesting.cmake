@@ -9,6 +9,8 @@ function(qh_add_test target)
   cmake_parse_arguments(ARG "WINDOWS" "TIMEOUT" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  # Header-only helpers (readable values in failure messages) for every test.
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(ARG_DEFINITIONS)
     target_compile_definitions(${target} PRIVATE ${ARG_DEFINITIONS})
   endif()

@@ -17,6 +17,8 @@ namespace {
 
 QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
+    case MsgIcon::None:
+        return QMessageBox::NoIcon;
     case MsgIcon::Information:
         return QMessageBox::Information;
     case MsgIcon::Warning:
@@ -78,7 +80,8 @@ QString QtUiServices::openFileName(QWidget* parent, const QString& caption, cons
 
 QString QtUiServices::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                    const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<FontChoice> QtUiServices::chooseFont(QWidget* parent, const QFont& initial,

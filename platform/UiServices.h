@@ -15,7 +15,7 @@ class QWidget;
 
 namespace platform {
 
-enum class MsgIcon { Information, Warning, Question, Critical };
+enum class MsgIcon { None, Information, Warning, Question, Critical };
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
@@ -32,7 +32,9 @@ class UiServices {
     virtual MsgResult messageBox(QWidget* parent, const QString& caption, const QString& text,
                                  MsgIcon icon, MsgButtons buttons) = 0;
 
-    // Empty result: the user cancelled.
+    // Empty result: the user cancelled. `dir` may name a file, which the dialog
+    // proposes; the save dialog never asks before overwriting (the program asks
+    // where it must).
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,

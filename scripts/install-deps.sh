@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
+  libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
   locales fonts-noto-cjk xvfb xauth
 )
 

@@ -38,10 +38,13 @@ QString websiteName() {
 const std::vector<MenuRow>& MainMenuRows() {
     static const std::vector<MenuRow> rows = {
         root("mmiRootFile", QStringLiteral("文件(&F)"), &M::mmiRootFile),
-        item("mmiNew", QStringLiteral("新建(&N)"), Qt::CTRL | Qt::Key_N, 0, nullptr, &M::mmiNew),
-        item("mmiOpen", QStringLiteral("打开(&O)"), Qt::CTRL | Qt::Key_O, 1, nullptr, &M::mmiOpen),
-        item("mmiSave", QStringLiteral("保存(&S)"), Qt::CTRL | Qt::Key_S, 2, nullptr, &M::mmiSave),
-        item("mmiSaveas", QStringLiteral("另存为(&E)"), Qt::CTRL | Qt::Key_E, 3, nullptr,
+        item("mmiNew", QStringLiteral("新建(&N)"), Qt::CTRL | Qt::Key_N, 0, &M::mmiNewClick,
+             &M::mmiNew),
+        item("mmiOpen", QStringLiteral("打开(&O)"), Qt::CTRL | Qt::Key_O, 1, &M::mmiOpenClick,
+             &M::mmiOpen),
+        item("mmiSave", QStringLiteral("保存(&S)"), Qt::CTRL | Qt::Key_S, 2, &M::mmiSaveClick,
+             &M::mmiSave),
+        item("mmiSaveas", QStringLiteral("另存为(&E)"), Qt::CTRL | Qt::Key_E, 3, &M::mmiSaveasClick,
              &M::mmiSaveas),
         separator(),
         item("mmiCalculate", QStringLiteral("计算"), Qt::Key_F5, 4, &M::mmiCalculateClick,

@@ -13,7 +13,10 @@ TPlainRichEdit::TPlainRichEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QStringList TPlainRichEdit::Lines() const {
-    return SplitIntoLines(toPlainText());
+    QStringList lines = SplitIntoLines(toPlainText());
+    if (lines.last().isEmpty()) // an empty text, or a final line break
+        lines.removeLast();
+    return lines;
 }
 
 void TPlainRichEdit::ReplaceSelection(const QString& text) {

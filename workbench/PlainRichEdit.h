@@ -11,7 +11,8 @@ class TPlainRichEdit : public QPlainTextEdit {
   public:
     explicit TPlainRichEdit(QWidget* parent = nullptr);
 
-    // Lines of the text as the editor shows them (a final line break makes no line).
+    // Lines of the text as the editor shows them: a final line break makes no
+    // line, and an empty text has none.
     QStringList Lines() const;
     // Replaces the selection by `text` and leaves the caret right after it.
     void ReplaceSelection(const QString& text);

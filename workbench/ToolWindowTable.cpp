@@ -2,7 +2,10 @@
 
 #include "U_Main.h"
 #include "U_ToolCombination.h"
+#include "U_ToolDigitallyConvert.h"
+#include "U_ToolLoanCalc.h"
 #include "U_ToolLongIntCalc.h"
+#include "U_ToolMeasurementConvert.h"
 #include "U_ToolPermutation.h"
 
 namespace {
@@ -17,8 +20,11 @@ template <typename Window> std::unique_ptr<QWidget> make() {
 const std::vector<ToolWindowRow>& ToolWindowRows() {
     static const std::vector<ToolWindowRow> rows = {
         {&TfrmMain::mmiToolLongIntCalc, make<TfrmToolLongIntCalc>},
+        {&TfrmMain::mmiToolMeasurementConvert, make<TfrmToolMeasurementConvert>},
+        {&TfrmMain::mmiToolDigitallyConvert, make<TfrmToolDigitallyConvert>},
         {&TfrmMain::mmiToolPermutation, make<TfrmToolPermutation>},
         {&TfrmMain::mmiToolCombination, make<TfrmToolCombination>},
+        {&TfrmMain::mmiToolLoanCalc, make<TfrmToolLoanCalc>},
     };
     return rows;
 }

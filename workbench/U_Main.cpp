@@ -6,6 +6,7 @@
 #include "FindReplaceDialogs.h"
 #include "MDParser10.h"
 #include "PlainRichEdit.h"
+#include "QhcDocument.h"
 #include "SheetCalculation.h"
 #include "TextRules.h"
 #include "UiServices.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolButton>
@@ -62,7 +64,9 @@ QFont editorDesignFont(const QFont& base) {
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), mdpCalc(std::make_unique<TMDParser>()) {
+TfrmMain::TfrmMain(const TProgramContext& context, QWidget* parent)
+    : QMainWindow(parent), Context(context), DocumentKey(qhc::kDefaultDocumentKey),
+      mdpCalc(std::make_unique<TMDParser>()) {
     Q_INIT_RESOURCE(qhcalc);
     setObjectName(QStringLiteral("frmMain"));
     resize(kDesignSize);
@@ -107,6 +111,7 @@ void TfrmMain::FormCreate() {
     IgnoreNextChange = true;
     CurrentFile.clear();
     CalcType = 0;
+    SetModified(false); // Save waits for the first change
     QCoreApplication::setApplicationName(kAppTitle);
     setWindowTitle(AppCaption());
     setWindowIcon(QIcon(QStringLiteral(":/common/icons/app.png")));
@@ -123,6 +128,12 @@ void TfrmMain::FormCreate() {
                            static_cast<QWidget*>(setXsws)})
         LetMenuShortcutsWin(field);
     SetCompanionWindows({}); // their commands wait for the windows
+
+    CheckFileTypeAssociation();
+    // Dropped files: the window takes them, also where they land on the editor.
+    setAcceptDrops(true);
+    retText->viewport()->installEventFilter(this);
+    OpenCommandLineDocument();
     setMinimumSize(kMinimumClientSize.width(),
                    kMinimumClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -207,6 +218,23 @@ void TfrmMain::LetMenuShortcutsWin(QWidget* field) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == retText->viewport()) {
+        // Files dropped on the editor are documents to open, not text to insert.
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (drag->mimeData()->hasUrls()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasUrls()) {
+                dropEvent(drop);
+                return true;
+            }
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
@@ -278,20 +306,4 @@ void TfrmMain::SetModified(bool modified) {
 
 bool TfrmMain::HasUnsavedChanges() const {
     return Modified && (!IsBlankText(CurrentFile) || !IsBlankText(retText->toPlainText()));
-}
-
-// Until documents can be saved, a changed sheet is given up only when the user
-// says so; nothing is saved and nothing claims to be.
-bool TfrmMain::MayDiscardChanges(const QString& question) {
-    if (!HasUnsavedChanges())
-        return true;
-    return platform::ui().messageBox(this, kAppTitle, question, platform::MsgIcon::Question,
-                                     platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (MayDiscardChanges(QStringLiteral("计算内容已经被修改,尚未保存,确定要退出吗?")))
-        event->accept();
-    else
-        event->ignore();
 }

@@ -13,14 +13,19 @@
 //
 // Controls are private: the program and the tests reach them by object name.
 #include "MainMenuTable.h"
+#include "ProgramContext.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -49,7 +54,9 @@ struct TCompanionWindows {
 class TfrmMain : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // An empty context: no settings file, no skins, no command line and no
+    // file-type association (what window tests want).
+    explicit TfrmMain(const TProgramContext& context = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     void SetCompanionWindows(const TCompanionWindows& windows);
@@ -60,6 +67,10 @@ class TfrmMain : public QMainWindow {
     // The document has changed since it was last opened or saved, and holds a
     // file name or some text.
     bool HasUnsavedChanges() const;
+
+    // Loads a .qhc file into the editor and makes it the current document; on
+    // an error the document stays exactly as it was. True when loaded.
+    bool OpenDocument(const QString& path);
 
     // State the document commands and the tests read.
     const QString& CurrentFileName() const { return CurrentFile; }
@@ -72,6 +83,8 @@ class TfrmMain : public QMainWindow {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -85,9 +98,25 @@ class TfrmMain : public QMainWindow {
     int CalcType = 0; // 0 whole text, 1 selection
     bool IgnoreNextChange = false;
     bool Modified = false;
+    TProgramContext Context;
+    std::string DocumentKey;
+    QString LastSaveName; // the Save As dialog proposes the name last chosen
 
     // ---- handlers: file ----
+    void mmiNewClick();
+    void mmiOpenClick();
+    void mmiSaveClick();
+    void mmiSaveasClick();
     void mmiExitClick();
+    // Save and Save As; true when the document was written.
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    bool WriteDocument();
+    void SetStatusFile(const QString& path);
+    void OpenCommandLineDocument();
+    void CheckFileTypeAssociation();
+    // The first dropped file, when it is a document; other drops are ignored.
+    static QString DroppedDocument(const QMimeData* data);
 
     // ---- handlers: calculation ----
     void mmiCalculateClick();
@@ -136,8 +165,10 @@ class TfrmMain : public QMainWindow {
     void LetMenuShortcutsWin(QWidget* field);
     bool FindNextMatch(const QString& findText, bool matchCase, bool wholeWord);
     void LoadDemo(const QStringList& lines);
-    // Asks whether the changed sheet may be given up; true when it may.
-    bool MayDiscardChanges(const QString& question);
+    // Before a changed sheet is replaced: asks whether to save it; true when the
+    // command may go on (saved, or not to be saved), false when it must stop
+    // (Cancel, or a save that was cancelled or failed).
+    bool SaveChangesFirst(const QString& question);
 
     // ---- controls ----
     QToolBar* tblTools = nullptr;

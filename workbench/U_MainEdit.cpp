@@ -151,7 +151,7 @@ void TfrmMain::mmiClearClick() {
 }
 
 void TfrmMain::LoadDemo(const QStringList& lines) {
-    if (!MayDiscardChanges(QStringLiteral("计算内容已经被修改,确定要用演示例子替换吗?")))
+    if (!SaveChangesFirst(QStringLiteral("文件已经被修改,确定要保存吗?")))
         return;
     retText->clear();
     retText->AddLines(lines);

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kAppTitle);
     platform::SetUpDesktop(app);
 
-    TfrmMain frmMain;
+    TfrmMain frmMain(TProgramContext::ForRunningProgram(app.arguments().mid(1)));
     TfrmStartup frmStartup;
     paintOnce(frmStartup);
 

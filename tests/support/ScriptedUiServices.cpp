@@ -33,8 +33,19 @@ MsgResult ScriptedUiServices::messageBox(QWidget*, const QString& caption, const
     return answer;
 }
 
-QString ScriptedUiServices::openFileName(QWidget*, const QString& caption, const QString&,
-                                         const QString&) {
+QString ScriptedUiServices::openFileName(QWidget*, const QString& caption, const QString& dir,
+                                         const QString& filter) {
+    fileDialogs.append({false, caption, dir, filter});
+    return nextFileAnswer(caption);
+}
+
+QString ScriptedUiServices::saveFileName(QWidget*, const QString& caption, const QString& dir,
+                                         const QString& filter) {
+    fileDialogs.append({true, caption, dir, filter});
+    return nextFileAnswer(caption);
+}
+
+QString ScriptedUiServices::nextFileAnswer(const QString& caption) {
     if (fileAnswers.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << caption.toStdString();
         return {};
@@ -42,11 +53,6 @@ QString ScriptedUiServices::openFileName(QWidget*, const QString& caption, const
     const QString path = fileAnswers.front();
     fileAnswers.pop_front();
     return path;
-}
-
-QString ScriptedUiServices::saveFileName(QWidget* parent, const QString& caption,
-                                         const QString& dir, const QString& filter) {
-    return openFileName(parent, caption, dir, filter);
 }
 
 std::optional<platform::FontChoice> ScriptedUiServices::chooseFont(QWidget*, const QFont& initial,

@@ -15,6 +15,13 @@ struct ShownMessage {
     platform::MsgButtons buttons;
 };
 
+struct ShownFileDialog {
+    bool save; // a save dialog, else an open dialog
+    QString caption;
+    QString dir; // the folder or file name proposed
+    QString filter;
+};
+
 class ScriptedUiServices final : public platform::UiServices {
   public:
     ScriptedUiServices();           // installs itself
@@ -29,6 +36,7 @@ class ScriptedUiServices final : public platform::UiServices {
 
     // What the program did.
     QList<ShownMessage> messages;
+    QList<ShownFileDialog> fileDialogs;
     QList<QUrl> openedUrls;
     QList<QDialog*> modalWindows; // windows shown modally, in order; none is shown
     std::optional<platform::FontChoice> fontDialogOpenedWith; // the last font dialog's start
@@ -51,6 +59,8 @@ class ScriptedUiServices final : public platform::UiServices {
     int showModal(QDialog& dialog) override;
 
   private:
+    QString nextFileAnswer(const QString& caption);
+
     std::deque<platform::MsgResult> messageAnswers;
     std::deque<QString> fileAnswers;
     std::deque<std::optional<platform::FontChoice>> fontAnswers;

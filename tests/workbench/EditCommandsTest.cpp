@@ -318,22 +318,20 @@ TEST_P(DemoTest, LoadsItsLinesWithoutAQuestionWhileUnmodified) {
     EXPECT_TRUE(window->CurrentFileName().isEmpty());
 }
 
-// Documents cannot be saved in this build: the question offers only to keep
-// the changed sheet or to replace it, and claims no saving.
-TEST_P(DemoTest, NoInTheReplaceQuestionKeepsTheChangedSheet) {
+TEST_P(DemoTest, CancelInTheSaveQuestionKeepsTheSheet) {
     QTest::keyClicks(editor(), "7*6");
-    ui.answerMessage(MsgResult::No);
+    ui.answerMessage(MsgResult::Cancel);
     action(GetParam().item)->trigger();
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].text, "计算内容已经被修改,确定要用演示例子替换吗?");
+    EXPECT_EQ(ui.messages[0].text, "文件已经被修改,确定要保存吗?");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
-    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(editor()->toPlainText(), "7*6");
 }
 
-TEST_P(DemoTest, YesInTheReplaceQuestionLoadsTheDemo) {
+TEST_P(DemoTest, NoInTheSaveQuestionLoadsTheDemo) {
     QTest::keyClicks(editor(), "7*6");
-    ui.answerMessage(MsgResult::Yes);
+    ui.answerMessage(MsgResult::No);
     action(GetParam().item)->trigger();
     EXPECT_EQ(editor()->toPlainText(), GetParam().lines().join('\n'));
 }

@@ -1,0 +1,186 @@
+#include "FileTypeAssociation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QString dataHome() {
+    const QString fromEnvironment = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment))
+        return fromEnvironment;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+QString iconName(const FileTypeFiles& files) {
+    return QString(files.mimeType).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
+QString mimePackageText(const QString& extension, const QString& description,
+                        const FileTypeFiles& files) {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"%1\">\n"
+               "    <comment>%2</comment>\n"
+               "    <icon name=\"%3\"/>\n"
+               "    <glob pattern=\"*%4\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n")
+        .arg(files.mimeType, description.toHtmlEscaped(), iconName(files), extension.toLower());
+}
+
+QString desktopEntryText(const QString& description, const QString& exePath,
+                         const FileTypeFiles& files) {
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=%1\n"
+                          "Exec=%2 %f\n"
+                          "Icon=%3\n"
+                          "MimeType=%4;\n"
+                          "NoDisplay=true\n")
+        .arg(description, DesktopExecCommand(exePath), iconName(files), files.mimeType);
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+bool writeText(const QString& path, const QString& text, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+        return true;
+    *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    return false;
+}
+
+bool copyIcon(const QString& target, QString* error) {
+    if (QFileInfo::exists(target))
+        return true;
+    QFile icon(QStringLiteral(":/common/icons/app@2x.png"));
+    if (!icon.open(QIODevice::ReadOnly))
+        return true; // no picture in this build: the type works without one
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile file(target);
+    if (file.open(QIODevice::WriteOnly) && file.write(icon.readAll()) >= 0 && file.commit())
+        return true;
+    *error = QStringLiteral("%1: %2").arg(target, file.errorString());
+    return false;
+}
+
+// Runs a desktop database tool when it is installed; a missing tool is no error.
+void runTool(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return;
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+}
+
+void tellTheDesktop() {
+    runTool(QStringLiteral("update-mime-database"), {dataHome() + QStringLiteral("/mime")});
+    runTool(QStringLiteral("update-desktop-database"),
+            {dataHome() + QStringLiteral("/applications")});
+}
+
+// Sets our entry as the default application of the type in
+// $XDG_DATA_HOME/applications/mimeapps.list, keeping every other line.
+bool makeDefault(const FileTypeFiles& files, QString* error) {
+    const QString path = dataHome() + QStringLiteral("/applications/mimeapps.list");
+    const QString entry = files.mimeType + QLatin1Char('=') +
+                          QFileInfo(files.desktopEntry).fileName() + QLatin1Char(';');
+    QStringList lines = readText(path).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const QString section = QStringLiteral("[Default Applications]");
+    qsizetype at = lines.indexOf(section);
+    if (at < 0) {
+        lines << section;
+        at = lines.size() - 1;
+    }
+    qsizetype i = at + 1;
+    for (; i < lines.size() && !lines[i].startsWith(QLatin1Char('[')); ++i)
+        if (lines[i].startsWith(files.mimeType + QLatin1Char('='))) {
+            if (lines[i] == entry)
+                return true;
+            lines[i] = entry;
+            return writeText(path, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), error);
+        }
+    lines.insert(i, entry);
+    return writeText(path, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), error);
+}
+
+} // namespace
+
+FileTypeFiles FileTypeFilesFor(const QString& typeName) {
+    const QString home = dataHome();
+    QString mimeName = typeName.toLower();
+    mimeName.replace(QLatin1Char('_'), QLatin1Char('-'));
+    return {home + QStringLiteral("/mime/packages/") + typeName + QStringLiteral(".xml"),
+            home + QStringLiteral("/applications/") + typeName + QStringLiteral(".desktop"),
+            QStringLiteral("application/x-") + mimeName};
+}
+
+QString DesktopExecCommand(const QString& exePath) {
+    // Inside the quotes ", `, $ and \ take a backslash; the value's own escaping
+    // then doubles every backslash; % is written %%.
+    QString quoted;
+    for (const QChar c : exePath) {
+        if (c == u'"' || c == u'`' || c == u'$')
+            quoted += QStringLiteral("\\\\");
+        else if (c == u'\\')
+            quoted += QStringLiteral("\\\\\\");
+        else if (c == u'%')
+            quoted += QLatin1Char('%');
+        quoted += c;
+    }
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+bool IsFileTypeRegistered(const QString& extension, const QString& typeName,
+                          const QString& exePath) {
+    const FileTypeFiles files = FileTypeFilesFor(typeName);
+    const QString package = readText(files.mimePackage);
+    const QString entry = readText(files.desktopEntry);
+    return package.contains(QStringLiteral("type=\"%1\"").arg(files.mimeType)) &&
+           package.contains(QStringLiteral("pattern=\"*%1\"").arg(extension.toLower())) &&
+           entry.contains(QStringLiteral("\nExec=%1 %f\n").arg(DesktopExecCommand(exePath))) &&
+           entry.contains(QStringLiteral("\nMimeType=%1;\n").arg(files.mimeType));
+}
+
+void UnregisterFileType(const QString& /*extension*/, const QString& typeName) {
+    const FileTypeFiles files = FileTypeFilesFor(typeName);
+    const bool hadFiles = QFile::remove(files.mimePackage) | QFile::remove(files.desktopEntry);
+    if (hadFiles)
+        tellTheDesktop();
+}
+
+bool RegisterFileType(const QString& extension, const QString& typeName, const QString& description,
+                      const QString& exePath) {
+    const FileTypeFiles files = FileTypeFilesFor(typeName);
+    const QString icon = iconName(files) + QStringLiteral(".png");
+    QString error;
+    const bool written =
+        writeText(files.mimePackage, mimePackageText(extension, description, files), &error) &&
+        writeText(files.desktopEntry, desktopEntryText(description, exePath, files), &error) &&
+        copyIcon(dataHome() + QStringLiteral("/icons/hicolor/48x48/mimetypes/") + icon, &error) &&
+        copyIcon(dataHome() + QStringLiteral("/icons/hicolor/48x48/apps/") + icon, &error) &&
+        makeDefault(files, &error);
+    tellTheDesktop();
+    if (!written)
+        std::fprintf(stderr, "qhCalc: cannot register the %s file type: %s\n",
+                     qPrintable(extension), qPrintable(error));
+    return written;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Lets the desktop open documents with the running program, per user, the
+// freedesktop way: a shared-mime-info package maps "*<extension>" to a MIME type
+// of ours (with its description and icon), and a desktop entry opens that type
+// with this executable. Everything is written below $XDG_DATA_HOME (by default
+// ~/.local/share); files of other programs are never touched.
+//
+// IsFileTypeRegistered is true only when both files are exactly what
+// RegisterFileType writes for this type and executable, so a second start
+// writes nothing and a moved executable rewrites both.
+#include <QString>
+
+struct FileTypeFiles {
+    QString mimePackage;  // $XDG_DATA_HOME/mime/packages/<type name>.xml
+    QString desktopEntry; // $XDG_DATA_HOME/applications/<type name>.desktop
+    QString mimeType;     // application/x-<type name in lower case, '_' as '-'>
+};
+
+// The files of a type name under the data folder in force.
+FileTypeFiles FileTypeFilesFor(const QString& typeName);
+
+bool IsFileTypeRegistered(const QString& extension, const QString& typeName,
+                          const QString& exePath);
+// Removes our two files of the type and tells the desktop.
+void UnregisterFileType(const QString& extension, const QString& typeName);
+// Writes the type and the open command, installs the icons and tells the
+// desktop; false after reporting a failure once on standard error.
+bool RegisterFileType(const QString& extension, const QString& typeName, const QString& description,
+                      const QString& exePath);
+
+// The Exec line's command: the path quoted as the desktop entry format asks.
+QString DesktopExecCommand(const QString& exePath);

@@ -1,0 +1,397 @@
+// The document commands of the main window: Save, Save As, Open, New, the close
+// and demo questions, damaged and unwritable files, dropped files, the command
+// line and the file-type association made at start-up.
+#include "FileTypeAssociation.h"
+#include "MainWindowFixture.h"
+#include "QhcDocument.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+const std::string kKey = qhc::kDefaultDocumentKey;
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class DocumentTest : public MainWindowTest {
+  protected:
+    QString status() const { return control<QLabel>("stbStatusPanel")->text(); }
+    bool saveEnabled() const { return action("mmiSave")->isEnabled(); }
+    // A document on disk with these lines.
+    QString document(const QString& name, const QStringList& lines) {
+        const QString path = folder.filePath(name);
+        EXPECT_EQ(qhc::WriteDocumentFile(path, lines, kKey), QString());
+        return path;
+    }
+    void open(const QString& path) {
+        ui.answerFileName(path);
+        press(Qt::Key_O, Qt::ControlModifier);
+    }
+    // What the document looks like to the user.
+    struct Snapshot {
+        QString text, file, status;
+        bool save;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {editor()->toPlainText(), window->CurrentFileName(), status(), saveEnabled()};
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(DocumentTest, SaveWritesTheDocumentAndSaveAgainNeedsNoDialog) {
+    setSheet({"1390 'CPU", "", "+1090 '主板"});
+    ui.answerFileName(folder.filePath("sheet"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(ui.fileDialogs.size(), 1);
+    EXPECT_TRUE(ui.fileDialogs[0].save);
+    EXPECT_EQ(ui.fileDialogs[0].caption, "保存");
+    EXPECT_EQ(ui.fileDialogs[0].dir, "QHsoft.qhc");
+    EXPECT_EQ(ui.fileDialogs[0].filter, "QHsoft Calculator ( *.qhc ) (*.qhc)");
+
+    const QString path = folder.filePath("sheet.qhc");
+    EXPECT_EQ(readBytes(path), qhc::EncodeDocument({"1390 'CPU", "", "+1090 '主板"}, kKey));
+    EXPECT_EQ(window->CurrentFileName(), path);
+    EXPECT_EQ(status(), "文件: " + path);
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_FALSE(control<QToolButton>("tbnSave")->isEnabled());
+
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "+1");
+    EXPECT_TRUE(saveEnabled());
+    QTest::mouseClick(control<QToolButton>("tbnSave"), Qt::LeftButton);
+    EXPECT_EQ(ui.fileDialogs.size(), 1) << "the current file is written without a dialog";
+    EXPECT_EQ(qhc::ReadDocumentFile(path, kKey).lines.last(), "+1090 '主板+1");
+
+    ui.answerFileName({}); // Save As proposes the name chosen last; cancelled, nothing changes
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(ui.fileDialogs.last().dir, folder.filePath("sheet"));
+    EXPECT_EQ(window->CurrentFileName(), path);
+}
+
+TEST_F(DocumentTest, SaveAsKeepsAQhcNameInAnyCaseAndExtendsOthers) {
+    setSheet({"1"});
+    ui.answerFileName(folder.filePath("A.QHC"));
+    action("mmiSaveas")->trigger();
+    EXPECT_TRUE(QFile::exists(folder.filePath("A.QHC")));
+    ui.answerFileName(folder.filePath("b.txt"));
+    action("mmiSaveas")->trigger();
+    EXPECT_TRUE(QFile::exists(folder.filePath("b.txt.qhc")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("b.txt")));
+}
+
+TEST_F(DocumentTest, SaveOfADeletedCurrentFileAsksForAName) {
+    open(document("gone.qhc", {"1"}));
+    QFile::remove(folder.filePath("gone.qhc"));
+    QTest::keyClicks(editor(), "2");
+    ui.answerFileName(folder.filePath("again.qhc"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ui.fileDialogs.last().caption, "保存");
+    EXPECT_EQ(readBytes(folder.filePath("again.qhc")), qhc::EncodeDocument({"21"}, kKey));
+}
+
+TEST_F(DocumentTest, AnEmptySheetSavesAsZeroBytesAndATrailingBreakIsNotKept) {
+    QTest::keyClicks(editor(), " ");
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    ui.answerFileName(folder.filePath("empty.qhc"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QFileInfo(folder.filePath("empty.qhc")).size(), 0);
+
+    setSheet({"1+2", ""}); // the text ends with a line break
+    ui.answerFileName(folder.filePath("break.qhc"));
+    action("mmiSaveas")->trigger();
+    open(folder.filePath("break.qhc"));
+    EXPECT_EQ(editor()->toPlainText(), "1+2");
+}
+
+TEST_F(DocumentTest, OpenShowsTheDocumentAtTheTopUnmodified) {
+    const QString path = document("parts.qhc", {"1390 'CPU", "+1090", "+615"});
+    control<QLineEdit>("edtResult")->setText("5");
+    open(path);
+    ASSERT_EQ(ui.fileDialogs.size(), 1);
+    EXPECT_FALSE(ui.fileDialogs[0].save);
+    EXPECT_EQ(ui.fileDialogs[0].caption, "打开");
+    EXPECT_EQ(ui.fileDialogs[0].filter,
+              "QHsoft Calculator ( *.qhc ) (*.qhc);;All Files ( *.* ) (*)");
+    EXPECT_EQ(editor()->toPlainText(), "1390 'CPU\n+1090\n+615");
+    EXPECT_EQ(editor()->textCursor().position(), 0);
+    EXPECT_FALSE(editor()->textCursor().hasSelection());
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(status(), "文件: " + path);
+    EXPECT_EQ(window->CurrentFileName(), path);
+    EXPECT_EQ(result(), "0");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(DocumentTest, CancelledOpenChangesNothing) {
+    setSheet({"7"});
+    const Snapshot before = snapshot();
+    open({});
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(DocumentTest, NewForgetsTheFileAndAsksNothingOnClose) {
+    open(document("a.qhc", {"1"}));
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(window->CurrentFileName().isEmpty());
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(status(), "文件: 无");
+    EXPECT_TRUE(window->close()) << "nothing to lose: no name, no text";
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+struct DamagedCase {
+    const char* name;
+    QByteArray bytes; // empty name below: no file at all
+    const char* message;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedFileTest : public DocumentTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// The whole file is read before anything is shown: after the error the editor,
+// the file name, the status text and Save are exactly as they were.
+TEST_P(DamagedFileTest, ShowsTheErrorAndKeepsTheDocument) {
+    open(document("current.qhc", {"1+2", "'mine"}));
+    QTest::keyClicks(editor(), "+3");
+    const Snapshot before = snapshot();
+    const QString path = folder.filePath(QStringLiteral("damaged.qhc"));
+    if (!GetParam().bytes.isNull())
+        writeBytes(path, GetParam().bytes);
+    open(path);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(ui.messages[0].caption, "青禾计算器");
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QString::fromUtf8(GetParam().message)))
+        << ui.messages[0].text;
+}
+
+const DamagedCase kDamaged[] = {
+    {"NotHexadecimal", "263C25\r\n4G\r\n24\r\n", "'$4G' is not a valid integer value"},
+    {"Missing", QByteArray(), "Cannot open file \""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamaged),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, AFolderChosenAsTheDocumentIsAnError) {
+    setSheet({"7"});
+    const Snapshot before = snapshot();
+    open(folder.path());
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith("Cannot open file \""));
+}
+
+TEST_F(DocumentTest, AnOddLineShowsTheMessageAndStaysAnEmptyLine) {
+    const QString path = folder.filePath("odd.qhc");
+    writeBytes(path, "263C25\r\n263\r\n24\r\n");
+    open(path);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "密文错误！");
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(editor()->toPlainText(), "1+2\n\n3");
+    EXPECT_EQ(window->CurrentFileName(), path);
+}
+
+TEST_F(DocumentTest, AFailedSaveKeepsSaveEnabledAndTheStatus) {
+    setSheet({"1"});
+    ui.answerFileName(folder.filePath("no/such/folder/a.qhc"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith("Cannot create file \"")) << ui.messages[0].text;
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(status(), "文件: 无");
+}
+
+// ---- the close question ----
+
+TEST_F(DocumentTest, CloseAsksAndCancelKeepsTheWindowAndTheText) {
+    QTest::keyClicks(editor(), "7*6");
+    ui.answerMessage(MsgResult::Cancel);
+    press(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "文件已经被修改,确定要保存及退出程序吗?");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(editor()->toPlainText(), "7*6");
+}
+
+TEST_F(DocumentTest, CloseWithNoClosesWithoutSaving) {
+    QTest::keyClicks(editor(), "7*6");
+    ui.answerMessage(MsgResult::No);
+    QTest::mouseClick(control<QToolButton>("tbnExit"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(ui.fileDialogs.isEmpty());
+}
+
+TEST_F(DocumentTest, CloseWithYesSavesThenCloses) {
+    QTest::keyClicks(editor(), "7*6");
+    ui.answerMessage(MsgResult::Yes);
+    ui.answerFileName(folder.filePath("kept"));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(qhc::ReadDocumentFile(folder.filePath("kept.qhc"), kKey).lines, QStringList{"7*6"});
+}
+
+// Yes, then a cancelled or failed save: the window stays and nothing is lost.
+TEST_F(DocumentTest, CloseWithYesAndNoSaveKeepsTheWindow) {
+    QTest::keyClicks(editor(), "7*6");
+    ui.answerMessage(MsgResult::Yes);
+    ui.answerFileName({});
+    EXPECT_FALSE(window->close()) << "Save As cancelled";
+    ui.answerMessage(MsgResult::Yes);
+    ui.answerFileName(folder.filePath("no/such/folder/x.qhc"));
+    EXPECT_FALSE(window->close()) << "the save failed";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(editor()->toPlainText(), "7*6");
+}
+
+TEST_F(DocumentTest, DemoWithYesAndACancelledSaveKeepsTheSheet) {
+    QTest::keyClicks(editor(), "7*6");
+    ui.answerMessage(MsgResult::Yes);
+    ui.answerFileName({});
+    action("mmiDemo1")->trigger();
+    EXPECT_EQ(editor()->toPlainText(), "7*6");
+
+    ui.answerMessage(MsgResult::Yes);
+    ui.answerFileName(folder.filePath("mine.qhc"));
+    action("mmiDemo1")->trigger();
+    EXPECT_EQ(qhc::ReadDocumentFile(folder.filePath("mine.qhc"), kKey).lines, QStringList{"7*6"});
+    EXPECT_NE(editor()->toPlainText(), "7*6") << "saved, then the demo is loaded";
+    EXPECT_EQ(window->CurrentFileName(), folder.filePath("mine.qhc")) << "the demo keeps the file";
+}
+
+// ---- dropped files ----
+
+void drop(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+TEST_F(DocumentTest, ADroppedDocumentOpensOnlyWhenItIsTheFirstFile) {
+    const QString sheet = document("Mixed.Qhc", {"6*7"});
+    const QString text = folder.filePath("notes.txt");
+    writeBytes(text, "hello");
+    drop(editor()->viewport(), {QUrl::fromLocalFile(text), QUrl::fromLocalFile(sheet)});
+    EXPECT_TRUE(editor()->toPlainText().isEmpty()) << "a text file first: nothing";
+    drop(editor()->viewport(), {QUrl::fromLocalFile(sheet), QUrl::fromLocalFile(text)});
+    EXPECT_EQ(editor()->toPlainText(), "6*7");
+    EXPECT_EQ(window->CurrentFileName(), sheet);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// ---- start-up: command line and file-type association ----
+
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", previousDataHome); }
+
+    std::unique_ptr<TfrmMain> start(const QStringList& arguments, const QString& exe = {}) {
+        TProgramContext context;
+        context.exePath = exe;
+        context.arguments = arguments;
+        return std::make_unique<TfrmMain>(context);
+    }
+    QString text(const TfrmMain& window) const {
+        return child<TPlainRichEdit>(window, "retText")->toPlainText();
+    }
+
+    testsupport::ScriptedUiServices ui;
+    QTemporaryDir folder, dataHome;
+    QByteArray previousDataHome;
+};
+
+TEST_F(StartupTest, TheCommandLineJoinsItsArgumentsIntoOnePath) {
+    const QString spaced = folder.filePath("my sheet.QHC");
+    ASSERT_EQ(qhc::WriteDocumentFile(spaced, {"1+1"}, kKey), QString());
+    const QStringList split = {folder.filePath("my"), "sheet.QHC"};
+    EXPECT_TRUE(text(*start(split)).isEmpty()) << "split in two it names another file";
+    EXPECT_EQ(text(*start({spaced})), "1+1") << "quoted, in any case of the extension";
+    EXPECT_TRUE(text(*start({folder.filePath("missing.qhc")})).isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(StartupTest, FirstStartRegistersSecondStartWritesNothingMovedExecutableRewrites) {
+    const QString exe = folder.filePath("bin/qhCalc");
+    const FileTypeFiles files = FileTypeFilesFor("QHsoft_Calculator_File");
+    // Another program's files in the same folders are never touched.
+    const QString otherEntry = dataHome.filePath("applications/other.desktop");
+    QDir().mkpath(QFileInfo(otherEntry).absolutePath());
+    writeBytes(otherEntry, "[Desktop Entry]\nName=other\nMimeType=application/x-qhc;\n");
+
+    start({}, exe);
+    ASSERT_TRUE(QFile::exists(files.mimePackage));
+    ASSERT_TRUE(QFile::exists(files.desktopEntry));
+    EXPECT_TRUE(readBytes(files.mimePackage).contains("<glob pattern=\"*.qhc\"/>"));
+    EXPECT_TRUE(readBytes(files.mimePackage).contains("<comment>青禾计算器</comment>"));
+    EXPECT_TRUE(readBytes(files.desktopEntry).contains(("Exec=\"" + exe + "\" %f\n").toUtf8()));
+    EXPECT_TRUE(IsFileTypeRegistered(".qhc", "QHsoft_Calculator_File", exe));
+    const QDateTime written = QFileInfo(files.desktopEntry).lastModified();
+    const QDateTime packageWritten = QFileInfo(files.mimePackage).lastModified();
+
+    QThread::msleep(20);
+    start({}, exe);
+    EXPECT_EQ(QFileInfo(files.desktopEntry).lastModified(), written) << "second start";
+    EXPECT_EQ(QFileInfo(files.mimePackage).lastModified(), packageWritten) << "second start";
+
+    const QString moved = folder.filePath("elsewhere/qhCalc");
+    start({}, moved);
+    EXPECT_TRUE(IsFileTypeRegistered(".qhc", "QHsoft_Calculator_File", moved));
+    EXPECT_FALSE(IsFileTypeRegistered(".qhc", "QHsoft_Calculator_File", exe));
+    EXPECT_EQ(readBytes(otherEntry), "[Desktop Entry]\nName=other\nMimeType=application/x-qhc;\n");
+}
+
+TEST_F(StartupTest, AnUnwritableDataFolderStillOpensTheCommandLineDocument) {
+    const QString sheet = folder.filePath("a.qhc");
+    ASSERT_EQ(qhc::WriteDocumentFile(sheet, {"2*3"}, kKey), QString());
+    // A file where the data folder should be: nothing can be written below it.
+    const QString blocked = folder.filePath("blocked");
+    writeBytes(blocked, "x");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    const auto window = start({sheet}, folder.filePath("qhCalc"));
+    EXPECT_EQ(text(*window), "2*3");
+    EXPECT_TRUE(ui.messages.isEmpty()) << "reported on standard error only";
+}
+
+TEST(DesktopExecCommandTest, QuotesThePathAsDesktopEntriesAsk) {
+    EXPECT_EQ(DesktopExecCommand("/opt/qh calc/qhCalc"), "\"/opt/qh calc/qhCalc\"");
+    EXPECT_EQ(DesktopExecCommand("/a\"b$c`d"), "\"/a\\\\\"b\\\\$c\\\\`d\"");
+    EXPECT_EQ(DesktopExecCommand("/a\\b"), "\"/a\\\\\\\\b\"");
+    EXPECT_EQ(DesktopExecCommand("/100%/x"), "\"/100%%/x\"");
+}
+
+} // namespace

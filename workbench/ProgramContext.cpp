@@ -1,0 +1,15 @@
+#include "ProgramContext.h"
+
+#include "ProgramPaths.h"
+
+#include <QCoreApplication>
+
+TProgramContext TProgramContext::ForRunningProgram(const QStringList& arguments) {
+    TProgramContext context;
+    context.exePath = QCoreApplication::applicationFilePath();
+    context.exeFolder = GetExePath();
+    context.settingsFile = SettingsFilePath(QStringLiteral("qhCalc.ini"));
+    context.skinFolders = SkinFolders();
+    context.arguments = arguments;
+    return context;
+}

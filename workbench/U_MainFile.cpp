@@ -1,0 +1,168 @@
+// The File menu's document commands (New, Open, Save, Save As), the close
+// question, dropped files, the command-line document and the file-type
+// association checked at start-up.
+#include "AppInfo.h"
+#include "FileTypeAssociation.h"
+#include "PlainRichEdit.h"
+#include "QhcDocument.h"
+#include "U_Main.h"
+#include "UiServices.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+namespace {
+
+const QString kTypeName = QStringLiteral("QHsoft_Calculator_File");
+const QString kExtension = QStringLiteral(".qhc");
+const QString kOpenFilter =
+    QStringLiteral("QHsoft Calculator ( *.qhc ) (*.qhc);;All Files ( *.* ) (*)");
+const QString kSaveFilter = QStringLiteral("QHsoft Calculator ( *.qhc ) (*.qhc)");
+const QString kProposedName = QStringLiteral("QHsoft.qhc");
+
+void showError(QWidget* parent, const QString& message) {
+    platform::ui().messageBox(parent, kAppTitle, message, MsgIcon::Critical, MsgButtons::Ok);
+}
+
+} // namespace
+
+void TfrmMain::SetStatusFile(const QString& path) {
+    stbStatusPanel->setText(path.isEmpty() ? QStringLiteral("文件: 无")
+                                           : QStringLiteral("文件: ") + path);
+}
+
+bool TfrmMain::OpenDocument(const QString& path) {
+    const qhc::DecodedDocument document = qhc::ReadDocumentFile(path, DocumentKey);
+    for (int i = 0; i < document.oddLines; ++i)
+        platform::ui().messageBox(this, kAppTitle, qhc::kOddLineMessage, MsgIcon::None,
+                                  MsgButtons::Ok);
+    if (!document.ok()) {
+        showError(this, document.error);
+        return false;
+    }
+    retText->setPlainText(document.lines.join(QLatin1Char('\n')));
+    QTextCursor top = retText->textCursor();
+    top.setPosition(0);
+    retText->setTextCursor(top);
+    SetModified(false);
+    SetStatusFile(path);
+    CurrentFile = path;
+    return true;
+}
+
+void TfrmMain::mmiNewClick() {
+    CurrentFile.clear();
+    retText->clear();
+    SetModified(true);
+    SetStatusFile({});
+}
+
+void TfrmMain::mmiOpenClick() {
+    const QString path =
+        platform::ui().openFileName(this, QStringLiteral("打开"), QString(), kOpenFilter);
+    if (!path.isEmpty())
+        OpenDocument(path);
+}
+
+void TfrmMain::mmiSaveClick() {
+    SaveDocument();
+}
+
+void TfrmMain::mmiSaveasClick() {
+    SaveDocumentAs();
+}
+
+bool TfrmMain::SaveDocument() {
+    if (!CurrentFile.isEmpty() && QFileInfo(CurrentFile).isFile())
+        return WriteDocument();
+    return SaveDocumentAs();
+}
+
+bool TfrmMain::SaveDocumentAs() {
+    const QString proposed = LastSaveName.isEmpty() ? kProposedName : LastSaveName;
+    const QString chosen =
+        platform::ui().saveFileName(this, QStringLiteral("保存"), proposed, kSaveFilter);
+    if (chosen.isEmpty())
+        return false;
+    LastSaveName = chosen;
+    CurrentFile = qhc::WithDocumentExtension(chosen);
+    return WriteDocument();
+}
+
+// Writes the editor's lines to CurrentFile; a failure keeps Save enabled and
+// the status as it was.
+bool TfrmMain::WriteDocument() {
+    const QString error = qhc::WriteDocumentFile(CurrentFile, retText->Lines(), DocumentKey);
+    if (!error.isEmpty()) {
+        showError(this, error);
+        return false;
+    }
+    SetModified(false);
+    SetStatusFile(CurrentFile);
+    return true;
+}
+
+bool TfrmMain::SaveChangesFirst(const QString& question) {
+    if (!HasUnsavedChanges())
+        return true;
+    const MsgResult answer = platform::ui().messageBox(this, kAppTitle, question, MsgIcon::Question,
+                                                       MsgButtons::YesNoCancel);
+    if (answer == MsgResult::Cancel)
+        return false;
+    // A save that was cancelled or failed keeps the sheet: nothing unsaved is lost.
+    return answer == MsgResult::No || SaveDocument();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (SaveChangesFirst(QStringLiteral("文件已经被修改,确定要保存及退出程序吗?")))
+        event->accept();
+    else
+        event->ignore();
+}
+
+QString TfrmMain::DroppedDocument(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QString path = data->urls().first().toLocalFile();
+    return qhc::IsDocumentPath(path) ? path : QString();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    const QString path = DroppedDocument(event->mimeData());
+    if (!path.isEmpty())
+        OpenDocument(path);
+}
+
+// The arguments joined with nothing between them name the document, so an
+// unquoted path with a blank names another file.
+void TfrmMain::OpenCommandLineDocument() {
+    if (Context.arguments.isEmpty())
+        return;
+    const QString path = Context.arguments.join(QString());
+    if (QFileInfo(path).isFile() && qhc::IsDocumentPath(path))
+        OpenDocument(QFileInfo(path).absoluteFilePath());
+}
+
+void TfrmMain::CheckFileTypeAssociation() {
+    if (Context.exePath.isEmpty())
+        return;
+    if (IsFileTypeRegistered(kExtension, kTypeName, Context.exePath))
+        return;
+    UnregisterFileType(kExtension, kTypeName);
+    RegisterFileType(kExtension, kTypeName, kAppTitle, Context.exePath);
+}
