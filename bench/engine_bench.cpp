@@ -3,6 +3,7 @@
 // formulas written in C++ on long double. Compile and evaluation are timed
 // separately; X and Y change before every evaluation. Pathological inputs time
 // our compiler alone, up to the list or up to the error it raises.
+#include "InputFamilies.h"
 #include "MDParser10.h"
 
 #include <benchmark/benchmark.h>
@@ -315,6 +316,17 @@ void registerAll(bool withSlowCases) {
         {"sin100000", nestCalls("SIN(", 100000, "1"), true},
         {"sin1MiB", nestCalls("SIN(", int(kMiB / 5), "1"), true},
     };
+    // The input families (tests/engine/InputFamilies.h) at four sizes, so that
+    // the growth of each shows: linear growth is a factor of 4 from size to size.
+    for (const families::Family& family : families::All())
+        for (std::size_t size : {kMiB / 64, kMiB / 16, kMiB / 4, kMiB}) {
+            const std::string name =
+                "family/" + std::string(family.name) + "/" + std::to_string(size / 1024) + "KiB";
+            auto* b = RegisterBenchmark(name.c_str(), [t = family.make(size)](benchmark::State& s) {
+                PathologicalCompile(s, t);
+            });
+            b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(size >= kMiB / 4 ? 2 : 5);
+        }
     // Random text without brackets reaches the recognisers; at 1 MiB one compile
     // takes minutes, so it runs only when asked for.
     if (withSlowCases)

@@ -4,6 +4,8 @@
 //   qhcalc-cli --raw [--ops]                one expression per line, raw engine results
 //   qhcalc-cli --long add|sub|mul|div A B [--digits P], --perm N M, --comb N M
 //   qhcalc-cli --base CODE TEXT, --measure INDEX NUMBER, --loan AMOUNT YEARS RATE ADJUSTMENT
+//   qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]   lines as the lite edition
+#include "LiteMode.h"
 #include "LongArithmeticCommand.h"
 #include "RawMode.h"
 #include "SheetMode.h"
@@ -26,7 +28,8 @@ constexpr const char* kUsage = "usage: qhcalc-cli [--decimals N] [FILE...]\n"
                                "       qhcalc-cli --perm N M | --comb N M\n"
                                "       qhcalc-cli --base CODE TEXT\n"
                                "       qhcalc-cli --measure INDEX NUMBER\n"
-                               "       qhcalc-cli --loan AMOUNT YEARS RATE ADJUSTMENT\n";
+                               "       qhcalc-cli --loan AMOUNT YEARS RATE ADJUSTMENT\n"
+                               "       qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
     if (auto status = runLongArithmeticCommand(args, std::cout, std::cerr))
         return *status;
     if (auto status = runToolCommand(args, std::cout, std::cerr))
+        return *status;
+    if (auto status = runLiteCommand(args, std::cin, std::cout, std::cerr))
         return *status;
 
     bool raw = false, ops = false;

@@ -80,6 +80,13 @@ QString GatherSheetExpression(const QStringList& lines) {
         const int apostrophe = SubStrPosition(line, QStringLiteral("'"));
         e += apostrophe > 0 ? line.left(apostrophe - 1) : line;
     }
+    e = trimControls(WithLeadingSignFixed(e));
+    e.remove(u'\r').remove(u'\n').remove(u' ');
+    return SubstituteConstants(e);
+}
+
+QString WithLeadingSignFixed(const QString& text) {
+    QString e = text;
     if (!e.isEmpty()) {
         const QChar first = e.front();
         if (first == u'-')
@@ -87,9 +94,11 @@ QString GatherSheetExpression(const QStringList& lines) {
         else if (first == u'+' || first == u'*' || first == u'/')
             e.remove(0, 1);
     }
-    e = trimControls(e);
-    e.remove(u'\r').remove(u'\n').remove(u' ');
-    e = replaceAsciiNoCase(e, u"PI", kPiText);
+    return e;
+}
+
+QString SubstituteConstants(const QString& text) {
+    QString e = replaceAsciiNoCase(text, u"PI", kPiText);
     e = replaceAsciiNoCase(e, u"LE", kLeText);
     e.replace(u'%', kPercentText);
     e.replace(QChar(0xFF05), kPercentText);

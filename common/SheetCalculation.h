@@ -24,6 +24,14 @@ QStringList SplitIntoLines(const QString& text);
 // CR/LF/blank removal and the four substitutions, in that order.
 QString GatherSheetExpression(const QStringList& lines);
 
+// The steps of GatherSheetExpression after the gathering, for the lite
+// edition's single line, which is prepared in its own order (it trims with
+// TrimBlanks of TextRules.h).
+// A leading "-" gets a "0" in front; a leading "+", "*" or "/" is dropped.
+QString WithLeadingSignFixed(const QString& text);
+// "PI", "LE" (any letter case), "%" and the full-width "％" replaced, in this order.
+QString SubstituteConstants(const QString& text);
+
 // Both normalise the text (trim codes 0..32, lower-case ASCII, square and curly
 // brackets to round ones), assign it to the parser and read its value, catching
 // every exception. Neither shows anything.

@@ -36,11 +36,39 @@ void RemoveLengthLimit(QLineEdit& field) {
     field.setMaxLength(std::numeric_limits<int>::max());
 }
 
-void ApplyResultColors(QLineEdit& field, const QColor& text) {
+namespace {
+
+// A style sheet of the widget's own, selected by its nearest Qt class so that
+// its scroll bars and other children keep the skin's look.
+void setOwnStyle(QWidget& widget, const QString& declarations) {
+    const QMetaObject* type = widget.metaObject();
+    while (type->superClass() && !QByteArray(type->className()).startsWith('Q'))
+        type = type->superClass();
+    widget.setStyleSheet(
+        QStringLiteral("%1 { %2 }").arg(QLatin1String(type->className()), declarations));
+}
+
+} // namespace
+
+void SetOwnColors(QWidget& field, const QColor& background, const QColor& text) {
     QPalette colors = field.palette();
-    colors.setColor(QPalette::Base, kResultBackground);
+    colors.setColor(QPalette::Base, background);
     colors.setColor(QPalette::Text, text);
     field.setPalette(colors);
+    setOwnStyle(
+        field,
+        QStringLiteral("background-color: %1; color: %2;").arg(background.name(), text.name()));
+}
+
+void SetOwnTextColor(QWidget& caption, const QColor& text) {
+    QPalette colors = caption.palette();
+    colors.setColor(QPalette::WindowText, text);
+    caption.setPalette(colors);
+    setOwnStyle(caption, QStringLiteral("color: %1;").arg(text.name()));
+}
+
+void ApplyResultColors(QLineEdit& field, const QColor& text) {
+    SetOwnColors(field, kResultBackground, text);
 }
 
 void SetUpResultBox(QLineEdit& field) {

@@ -27,6 +27,13 @@ QFont ArialFont(int pixelSize);
 // Lifts QLineEdit's default limit of 32767 characters: numbers have any length.
 void RemoveLengthLimit(QLineEdit& field);
 
+// Colours a field keeps whatever skin is applied: its palette, and a style
+// sheet of its own, which takes precedence over the program's skin.
+void SetOwnColors(QWidget& field, const QColor& background, const QColor& text);
+
+// A text colour a caption keeps whatever skin is applied.
+void SetOwnTextColor(QWidget& caption, const QColor& text);
+
 // The result field's colours: background F3F3F3, and `text` for the digits.
 void ApplyResultColors(QLineEdit& field, const QColor& text = Qt::black);
 

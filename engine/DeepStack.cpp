@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <pthread.h>
-#include <stdexcept>
 
 namespace {
 
@@ -23,7 +22,7 @@ void* runJob(void* arg) {
 
 } // namespace
 
-void RunWithStack(std::size_t stackBytes, const std::function<void()>& work) {
+bool RunWithStack(std::size_t stackBytes, const std::function<void()>& work) {
     Job job{&work, nullptr};
     pthread_attr_t attr;
     pthread_attr_init(&attr);
@@ -32,8 +31,9 @@ void RunWithStack(std::size_t stackBytes, const std::function<void()>& work) {
     const int failed = pthread_create(&thread, &attr, runJob, &job);
     pthread_attr_destroy(&attr);
     if (failed)
-        throw std::runtime_error("cannot start a thread for a deeply nested expression");
+        return false;
     pthread_join(thread, nullptr);
     if (job.error)
         std::rethrow_exception(job.error);
+    return true;
 }

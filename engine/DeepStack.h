@@ -1,7 +1,9 @@
 #pragma once
 // Runs deeply recursive work on a thread of its own with a stack large enough
-// for it; the caller waits, and exceptions reach the caller unchanged.
+// for it; the caller waits, and exceptions reach the caller unchanged. Returns
+// false, without running `work`, when no such thread can be started (address
+// space or memory limits).
 #include <cstddef>
 #include <functional>
 
-void RunWithStack(std::size_t stackBytes, const std::function<void()>& work);
+[[nodiscard]] bool RunWithStack(std::size_t stackBytes, const std::function<void()>& work);

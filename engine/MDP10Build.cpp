@@ -3,6 +3,7 @@
 #include "Recognizer.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ constexpr std::size_t kDeepStackPerChar = 4 * 1024;
 #endif
 
 constexpr std::size_t kDeepStackLimit = std::size_t(6) << 30;
+// The smallest stack worth a thread, and what is kept back from the budget.
+constexpr std::size_t kDeepStackMin = 16u << 20;
+constexpr std::size_t kDeepStackReserve = 8u << 20;
 
 std::string prepareText(std::string_view text, Range* root) {
     std::string upper(text);
@@ -195,9 +199,11 @@ OperationList compile(Recognizer& recognizer, Range root) {
 
 } // namespace
 
-OperationList BuildOperationList(std::string_view text, const VariableTable& variables,
-                                 const FunctionTable& functionsOne,
-                                 const FunctionTable& functionsTwo, bool pascalNumberformat) {
+namespace {
+
+OperationList buildWithinResources(std::string_view text, const VariableTable& variables,
+                                   const FunctionTable& functionsOne,
+                                   const FunctionTable& functionsTwo, bool pascalNumberformat) {
     Range root;
     std::string prepared = prepareText(text, &root);
     const std::size_t length = prepared.size();
@@ -209,16 +215,37 @@ OperationList BuildOperationList(std::string_view text, const VariableTable& var
     } catch (const NeedsDeeperStack&) {
         // Continue where it stopped: the cache holds everything decided so far.
     }
-    const std::size_t stackBytes =
+    // A smaller stack, when the large one cannot be had, may still suffice; when
+    // none can be had, or recognition needs more, the text is too complex.
+    std::size_t stackBytes =
         std::min<std::size_t>(kDeepStackBase + length * kDeepStackPerChar, kDeepStackLimit);
-    std::optional<OperationList> result;
-    RunWithStack(stackBytes, [&] {
-        recognizer.setStackBudget(stackBytes - (8u << 20));
-        try {
-            result.emplace(compile(recognizer, root));
-        } catch (const NeedsDeeperStack&) {
-            throw EExpressionTooComplex(engine_messages::kTooComplex);
-        }
-    });
-    return std::move(*result);
+    for (; stackBytes >= kDeepStackMin; stackBytes /= 2) {
+        std::optional<OperationList> result;
+        const bool ran = RunWithStack(stackBytes, [&] {
+            recognizer.setStackBudget(stackBytes - kDeepStackReserve);
+            try {
+                result.emplace(compile(recognizer, root));
+            } catch (const NeedsDeeperStack&) {
+                throw EExpressionTooComplex(engine_messages::kTooComplex);
+            }
+        });
+        if (ran)
+            return std::move(*result);
+    }
+    throw EExpressionTooComplex(engine_messages::kTooComplex);
+}
+
+} // namespace
+
+OperationList BuildOperationList(std::string_view text, const VariableTable& variables,
+                                 const FunctionTable& functionsOne,
+                                 const FunctionTable& functionsTwo, bool pascalNumberformat) {
+    // Memory that cannot be had for a huge text makes it too complex, like a
+    // stack that cannot be had; the caller sees one of the engine's errors.
+    try {
+        return buildWithinResources(text, variables, functionsOne, functionsTwo,
+                                    pascalNumberformat);
+    } catch (const std::bad_alloc&) {
+        throw EExpressionTooComplex(engine_messages::kTooComplex);
+    }
 }

@@ -9,6 +9,7 @@ namespace {
 constexpr RecognizerSet kCalls = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
 constexpr RecognizerSet kQuotients = bit(kRecIntDiv) | bit(kRecMod) | bit(kRecDivide);
 constexpr RecognizerSet kTighter = bit(kRecMultiply) | kQuotients | bit(kRecPower) | kCalls;
+constexpr RecognizerSet kAnyForm = RecognizerSet(~0u);
 
 // Texts this long get occurrence tables and the shape filter; shorter ones are
 // scanned directly, which costs less than building tables for them.
@@ -64,9 +65,11 @@ Recognizer::Recognizer(std::string text, const VariableTable& variables,
         }
         open.push_back(q);
     }
+    buildBoundaryTables();
     if (n >= kTableThreshold) {
         buildOccurrenceTables();
         buildShapeTables();
+        buildDepthIndexes();
     }
     setStackBudget(0);
 }
@@ -85,8 +88,76 @@ void Recognizer::checkStack() const {
 }
 
 void Recognizer::buildShapeTables() {
-    shape_ =
-        ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply), kQuotients);
+    shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
+                         kQuotients, commaIsOperator_);
+}
+
+// A term ends with a variable, a literal, a call or a bracket, so never with an
+// operator, an opening bracket or the words DIV and MOD; it begins with a name,
+// a literal (which may carry a sign), a minus or a bracket. A range never starts
+// or ends inside one of the words (ranges are cut at operators, brackets and
+// commas), so a word that reaches past the range cannot mislead these tables.
+void Recognizer::buildBoundaryTables() {
+    const std::size_t n = text_.size();
+    commaIsOperator_ = separator_.find(',') == std::string::npos;
+    const bool plainSeparator = separator_.find_first_of("+-*/^()") == std::string::npos;
+    canEnd_.assign(n, true);
+    canBegin_.assign(n + 1, true);
+    canBegin_[n] = false;
+    if (!plainSeparator)
+        return;
+    auto wordAt = [&](std::size_t i) {
+        const std::string_view w = std::string_view(text_).substr(i, 3);
+        return w == "DIV" || w == "MOD";
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text_[i];
+        const bool comma = c == ',' && commaIsOperator_;
+        canEnd_[i] = !(std::string_view("+-*/^(").find(c) != std::string_view::npos || comma ||
+                       (i >= 2 && wordAt(i - 2)));
+        canBegin_[i] =
+            !(std::string_view("*/^)").find(c) != std::string_view::npos || comma || wordAt(i));
+    }
+}
+
+std::size_t Recognizer::DepthIndex::lowerBound(std::int32_t depth, std::int32_t position) const {
+    const std::uint64_t key = (std::uint64_t(std::int64_t(depth) + (std::int64_t(1) << 31)) << 32) |
+                              std::uint32_t(position);
+    return std::size_t(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+std::int64_t Recognizer::DepthIndex::depthOf(std::uint64_t key) {
+    return std::int64_t(key >> 32) - (std::int64_t(1) << 31);
+}
+
+void Recognizer::buildDepthIndexes() {
+    const std::int32_t n = std::int32_t(text_.size());
+    for (std::size_t slot = 0; slot < depthIndex_.size(); ++slot) {
+        const std::string_view token = slot < kTrackedChars.size()
+                                           ? kTrackedChars.substr(slot, 1)
+                                           : kTrackedWords[slot - kTrackedChars.size()];
+        const std::int32_t length = std::int32_t(token.size());
+        const bool isComma = token == ",";
+        std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
+        for (std::int32_t p = nextAt_[slot * (std::size_t(n) + 1)]; p < n;
+             p = nextAt_[slot * (std::size_t(n) + 1) + std::size_t(p) + 1]) {
+            if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
+                continue;
+            keys.push_back(
+                (std::uint64_t(std::int64_t(depth_[std::size_t(p)]) + (std::int64_t(1) << 31))
+                 << 32) |
+                std::uint32_t(p));
+        }
+        std::sort(keys.begin(), keys.end());
+    }
+}
+
+bool Recognizer::cannotBeTerm(Range r) const {
+    if (r.empty())
+        return true;
+    if (!canBegin_[std::size_t(r.begin)] || !canEnd_[std::size_t(r.end) - 1])
+        return true;
+    return commaIsOperator_ && shape_.firstForbidden(kAnyForm, r.begin) < r.end;
 }
 
 bool Recognizer::rejectedByShape(RecognizerSet allowed, Range r) const {
@@ -176,7 +247,7 @@ bool Recognizer::StripBrackets(Range r, Range* inside) {
 }
 
 bool Recognizer::IsValidTerm(Range r, Range* out) {
-    if (r.empty() || illNested(r))
+    if (r.empty() || illNested(r) || cannotBeTerm(r))
         return false;
     if (IsNumber(r) || IsVariable(r)) {
         *out = r;
@@ -215,7 +286,7 @@ bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredT
     if (detail || stored)
         return runRecognizer(id, r, detail, stored);
     // Cheap refusals stay out of the cache.
-    if (r.empty() || illNested(r))
+    if (r.empty() || illNested(r) || cannotBeTerm(r))
         return false;
     switch (id) {
     case kRecNegation:
@@ -259,6 +330,8 @@ bool Recognizer::runRecognizer(RecognizerId id, Range r, TermDetail* detail, Sto
 }
 
 bool Recognizer::operandCheck(RecognizerSet allowed, Range r, Range* out) {
+    if (cannotBeTerm(r))
+        return false;
     if (IsVariable(r) || IsNumber(r)) {
         *out = r;
         return true;
@@ -302,53 +375,86 @@ bool Recognizer::isNegation(Range r, TermDetail* detail, StoredTexts* stored) {
 }
 
 bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail, StoredTexts* stored) {
-    const std::int32_t tokenLength = std::int32_t(rule.token.size());
     auto next = [&](std::int32_t from) { return findToken(rule, from, r.end); };
     std::int32_t p = next(r.begin);
     if (p == r.end || (!rule.word && p == r.begin))
         return false;
-    if (!stored) {
-        // Every occurrence before this one has a right part of the wrong shape.
-        if (rule.id != kRecPower) {
-            const std::int32_t useful =
-                shape_.firstUsefulSplit(rule.right, r.begin, r.end, tokenLength);
-            if (useful > p)
-                p = next(useful);
-        }
+    if (stored || nextAt_.empty()) {
+        // Every occurrence in turn: the stored texts are those of the last one cut.
+        for (; p < r.end; p = next(p + 1))
+            switch (tryOccurrence(rule, r, p, detail, stored)) {
+            case Occurrence::Accepted:
+                return true;
+            case Occurrence::EndsSearch:
+                return false;
+            case Occurrence::Refused:
+                break;
+            }
+        return false;
     }
-    for (; p < r.end; p = next(p + 1)) {
-        if (p == r.begin)
-            continue; // a word at the first character is skipped
-        if (p == r.end - 1)
+    // Only occurrences at the range's own depth give balanced parts. Those before
+    // `useful` have a right part of the wrong shape, those past `leftLimit` a left
+    // part of the wrong shape, and those without good neighbours are not indexed.
+    if (rule.id != kRecPower) {
+        const std::int32_t useful =
+            shape_.firstUsefulSplit(rule.right, r.begin, r.end, std::int32_t(rule.token.size()));
+        p = std::max(p, useful);
+    }
+    const std::int32_t leftLimit = shape_.firstForbidden(rule.left, r.begin);
+    const DepthIndex& index = depthIndex_[std::size_t(rule.slot)];
+    const std::int32_t depth = depth_[std::size_t(r.begin)];
+    for (std::size_t i = index.lowerBound(depth, p); i < index.keys.size(); ++i) {
+        const std::uint64_t key = index.keys[i];
+        const std::int32_t q = std::int32_t(std::uint32_t(key));
+        if (DepthIndex::depthOf(key) != depth || q >= r.end || q > leftLimit)
             return false;
-        Range left{r.begin, p};
-        Range right{p + tokenLength, r.end};
-        if (stored) {
-            stored->setLeft(left);
-            stored->setRight(right);
+        switch (tryOccurrence(rule, r, q, detail, nullptr)) {
+        case Occurrence::Accepted:
+            return true;
+        case Occurrence::EndsSearch:
+            return false;
+        case Occurrence::Refused:
+            break;
         }
-        if (!BracketsBalanced(left) || !BracketsBalanced(right))
-            continue;
-        if (!operandCheck(rule.left, left, &left))
-            continue;
-        if (stored)
-            stored->setLeft(left);
-        std::uint8_t kind = rule.kind;
-        const bool rightOk = rule.id == kRecPower
-                                 ? powerRightOperand(right, &right, &kind, detail != nullptr)
-                                 : operandCheck(rule.right, right, &right);
-        if (!rightOk)
-            continue;
-        if (stored)
-            stored->setRight(right);
-        if (detail) {
-            detail->kind = kind;
-            detail->left = left;
-            detail->right = right;
-        }
-        return true;
     }
     return false;
+}
+
+Recognizer::Occurrence Recognizer::tryOccurrence(const SplitterRule& rule, Range r, std::int32_t p,
+                                                 TermDetail* detail, StoredTexts* stored) {
+    const std::int32_t tokenLength = std::int32_t(rule.token.size());
+    if (p == r.begin)
+        return Occurrence::Refused; // a word at the first character is skipped
+    if (p == r.end - 1)
+        return Occurrence::EndsSearch;
+    Range left{r.begin, p};
+    Range right{p + tokenLength, r.end};
+    if (stored) {
+        stored->setLeft(left);
+        stored->setRight(right);
+    } else if (badNeighbours(p, tokenLength)) {
+        return Occurrence::Refused;
+    }
+    if (!BracketsBalanced(left) || !BracketsBalanced(right))
+        return Occurrence::Refused;
+    if (!operandCheck(rule.left, left, &left))
+        return Occurrence::Refused;
+    if (stored)
+        stored->setLeft(left);
+    std::uint8_t kind = rule.kind;
+    const bool rightOk = rule.id == kRecPower
+                             ? powerRightOperand(right, &right, &kind, detail != nullptr)
+                             : operandCheck(rule.right, right, &right);
+    if (!rightOk)
+        return Occurrence::Refused;
+    if (stored)
+        stored->setRight(right);
+    if (detail) {
+        detail->kind = kind;
+        detail->left = left;
+        detail->right = right;
+    }
+    return Occurrence::Accepted;
 }
 
 bool Recognizer::powerRightOperand(Range r, Range* out, std::uint8_t* kind, bool building) {
@@ -421,30 +527,51 @@ bool Recognizer::splitArguments(Range r, TermDetail* detail, StoredTexts* stored
     std::int32_t p = find(',', r.begin, r.end);
     if (p == r.end || p == r.begin)
         return false;
+    const DepthIndex& commas = depthIndex_[kTrackedChars.find(',')];
+    if (!stored && !nextAt_.empty()) {
+        // Two valid arguments and a comma between them nest properly, and only a
+        // comma at the range's own depth leaves a balanced left part.
+        if (illNested(r))
+            return false;
+        const std::int32_t depth = depth_[std::size_t(r.begin)];
+        for (std::size_t i = commas.lowerBound(depth, p); i < commas.keys.size(); ++i) {
+            const std::int32_t q = std::int32_t(std::uint32_t(commas.keys[i]));
+            if (DepthIndex::depthOf(commas.keys[i]) != depth || q >= r.end - 1)
+                return false;
+            if (argumentsAt(r, q, detail, nullptr))
+                return true;
+        }
+        return false;
+    }
     for (; p < r.end; p = find(',', p + 1, r.end)) {
         if (p == r.end - 1)
             return false;
-        Range left{r.begin, p};
-        if (stored)
-            stored->setLeft(left);
-        if (!IsValidTerm(left, &left))
-            continue;
-        if (stored)
-            stored->setLeft(left);
-        Range right{p + 1, r.end};
-        if (stored)
-            stored->setRight(right);
-        if (!IsValidTerm(right, &right))
-            continue;
-        if (stored)
-            stored->setRight(right);
-        if (detail) {
-            detail->left = left;
-            detail->right = right;
-        }
-        return true;
+        if (argumentsAt(r, p, detail, stored))
+            return true;
     }
     return false;
+}
+
+bool Recognizer::argumentsAt(Range r, std::int32_t p, TermDetail* detail, StoredTexts* stored) {
+    Range left{r.begin, p};
+    if (stored)
+        stored->setLeft(left);
+    if (!IsValidTerm(left, &left))
+        return false;
+    if (stored)
+        stored->setLeft(left);
+    Range right{p + 1, r.end};
+    if (stored)
+        stored->setRight(right);
+    if (!IsValidTerm(right, &right))
+        return false;
+    if (stored)
+        stored->setRight(right);
+    if (detail) {
+        detail->left = left;
+        detail->right = right;
+    }
+    return true;
 }
 
 // Indexed by RecognizerId; the splitters occupy ids 1 to 7.

@@ -2,7 +2,13 @@
 // Recognition of one prepared expression text. Every recogniser reads a range
 // [begin, end) of the text as one form; whether it accepts depends only on the
 // range's characters, so outcomes are cached per range: chains that the
-// recognisers re-check over and over cost one check per range.
+// recognisers re-check over and over cost one check per range. Ranges and split
+// points that cannot give a term are refused without a look at their operands:
+// a range that begins or ends with a character no term begins or ends with, or
+// holds a comma at its own depth; an operator occurrence with such neighbours,
+// or at another depth than its range; and every occurrence past a token that no
+// allowed left operand holds. Long texts keep the occurrences with good
+// neighbours indexed by depth, so a splitter visits only those it must try.
 #include "MDP10Build.h"
 #include "RangeMemo.h"
 #include "ShapeFilter.h"
@@ -94,11 +100,23 @@ class Recognizer {
     bool runRecognizer(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored);
     bool isNegation(Range r, TermDetail* detail, StoredTexts* stored);
     bool split(const SplitterRule& rule, Range r, TermDetail* detail, StoredTexts* stored);
+    enum class Occurrence { Accepted, Refused, EndsSearch };
+    Occurrence tryOccurrence(const SplitterRule& rule, Range r, std::int32_t p, TermDetail* detail,
+                             StoredTexts* stored);
     bool powerRightOperand(Range r, Range* out, std::uint8_t* kind, bool building);
     bool functionOne(Range r, TermDetail* detail, StoredTexts* stored);
     bool functionTwo(Range r, TermDetail* detail, StoredTexts* stored);
     bool splitArguments(Range r, TermDetail* detail, StoredTexts* stored);
+    bool argumentsAt(Range r, std::int32_t comma, TermDetail* detail, StoredTexts* stored);
     bool operandCheck(RecognizerSet allowed, Range r, Range* out);
+    // True when no term can have these first and last characters, or the range
+    // holds a comma at its own depth: no recogniser needs to look at it.
+    bool cannotBeTerm(Range r) const;
+    // True when the operator occurrence at p cannot split a term: the text
+    // before it cannot end a term or the text after it cannot begin one.
+    bool badNeighbours(std::int32_t p, std::int32_t tokenLength) const {
+        return !canEnd_[std::size_t(p) - 1] || !canBegin_[std::size_t(p + tokenLength)];
+    }
     bool rejectedByShape(RecognizerSet allowed, Range r) const;
 
     std::int32_t find(char c, std::int32_t from, std::int32_t to) const;
@@ -114,6 +132,8 @@ class Recognizer {
     }
     void buildShapeTables();
     void buildOccurrenceTables();
+    void buildBoundaryTables();
+    void buildDepthIndexes();
 
     // Characters and words searched for; long texts get a next-occurrence table each.
     static constexpr std::string_view kTrackedChars = "+-*/^(,";
@@ -132,6 +152,18 @@ class Recognizer {
     std::vector<std::int32_t> depth_;     // bracket sum before each position
     std::vector<std::int32_t> nextLower_; // first later position of a lower depth
     ShapeFilter shape_;                   // enabled for long texts
+    bool commaIsOperator_ = true;         // false when the comma is the decimal separator
+    std::vector<bool> canEnd_;            // the character may be a term's last one
+    std::vector<bool> canBegin_;          // the character may be a term's first one (size + 1)
+
+    // Long texts: the occurrences of each splitter's token that have good
+    // neighbours, and all commas, ordered by bracket depth, then position.
+    struct DepthIndex {
+        std::vector<std::uint64_t> keys; // (depth + offset) << 32 | position
+        std::size_t lowerBound(std::int32_t depth, std::int32_t position) const;
+        static std::int64_t depthOf(std::uint64_t key);
+    };
+    std::array<DepthIndex, kTrackedChars.size() + kTrackedWords.size()> depthIndex_; // by slot
 
     RangeMemo memo_;
     std::uintptr_t stackBase_ = 0;

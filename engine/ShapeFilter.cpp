@@ -1,29 +1,54 @@
 #include "ShapeFilter.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-// A sign right after one of these may belong to a literal or a negation:
-// after an operator or an exponent's E, and after a minus (a negated power of
-// a negative literal, -(-4)^A written --4^A; a literal +4 after a minus).
-bool signPredecessor(char c) {
-    return c == '*' || c == '/' || c == '^' || c == 'V' || c == 'D' || c == 'E' || c == '-';
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A sign at i > 0 may belong to a literal or a negation: after an operator, after
+// an exponent's E that a digit follows, and after a minus (a negated power of a
+// negative literal, -(-4)^A written --4^A; a literal +4 after a minus). A D or V
+// counts only as the end of MOD or DIV: after the variable D, or after an E that
+// no digit follows (the variable E), a sign can only be a binary operator.
+bool signPosition(std::string_view text, std::size_t i) {
+    const char before = text[i - 1];
+    switch (before) {
+    case '*':
+    case '/':
+    case '^':
+    case '-':
+        return true;
+    case 'E':
+        return i + 1 < text.size() && isDigit(text[i + 1]);
+    case 'D':
+        return i >= 3 && text.substr(i - 3, 3) == "MOD";
+    case 'V':
+        return i >= 3 && text.substr(i - 3, 3) == "DIV";
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
 ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
                          RecognizerSet addBit, RecognizerSet subtractBit, RecognizerSet multiplyBit,
-                         RecognizerSet quotientBits)
+                         RecognizerSet quotientBits, bool commaIsOperator)
     : enabled_(true), add_(addBit), subtract_(subtractBit), multiply_(multiplyBit),
       quotients_(quotientBits), size_(std::int32_t(text.size())) {
     const std::int32_t n = size_;
     auto tokenAt = [&](std::int32_t i) -> int {
         const char c = text[std::size_t(i)];
-        const char before = i > 0 ? text[std::size_t(i) - 1] : '\0';
-        if (c == '+' && i > 0 && !signPredecessor(before))
+        if (c == '+' && i > 0 && !signPosition(text, std::size_t(i)))
             return kPlus;
-        if (c == '-' && i > 0 && !signPredecessor(before))
+        if (c == '-' && i > 0 && !signPosition(text, std::size_t(i)))
             return kMinus;
+        if (c == ',' && commaIsOperator)
+            return kComma;
         if (c == '*')
             return kStar;
         if (c == '/')
@@ -67,6 +92,8 @@ bool ShapeFilter::forbidden(RecognizerSet allowed, Token token) const {
         return !(allowed & (add_ | subtract_));
     case kStar:
         return !(allowed & (add_ | subtract_ | multiply_));
+    case kComma:
+        return true;
     default:
         return !(allowed & (add_ | subtract_ | multiply_ | quotients_));
     }
@@ -95,4 +122,14 @@ std::int32_t ShapeFilter::firstUsefulSplit(RecognizerSet allowed, std::int32_t b
                 start = std::max(start, last - tokenLength);
         }
     return start;
+}
+
+std::int32_t ShapeFilter::firstForbidden(RecognizerSet allowed, std::int32_t begin) const {
+    if (!enabled_)
+        return std::numeric_limits<std::int32_t>::max();
+    std::int32_t first = size_;
+    for (int k = 0; k < kTokenCount; ++k)
+        if (forbidden(allowed, Token(k)))
+            first = std::min(first, next_[k][std::size_t(begin)]);
+    return first;
 }

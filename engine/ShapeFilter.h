@@ -3,7 +3,8 @@
 // difference, and whose operands are not either, never holds a '-' at its own
 // bracket depth except as the sign of a literal or of a negation;
 // likewise '+', '*', '/', DIV and MOD each appear at a form's own depth only
-// when one of the forms that produce them is allowed. A range breaking this is
+// when one of the forms that produce them is allowed, and no form holds a comma
+// at its own depth (unless the comma is the decimal separator). A range breaking this is
 // refused unchecked, and a splitter whose right operand is such a form can
 // skip the occurrences whose right part would be refused.
 #include <array>
@@ -18,11 +19,17 @@ class ShapeFilter {
     ShapeFilter() = default;
     // `depth` holds the bracket sum before each position of `text` (size + 1 entries).
     ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth, RecognizerSet addBit,
-                RecognizerSet subtractBit, RecognizerSet multiplyBit, RecognizerSet quotientBits);
+                RecognizerSet subtractBit, RecognizerSet multiplyBit, RecognizerSet quotientBits,
+                bool commaIsOperator);
 
     // True when a range [begin, end) cannot be any of the forms in `allowed`
     // (nor a variable, number or bracketed term).
     bool rejects(RecognizerSet allowed, std::int32_t begin, std::int32_t end) const;
+
+    // The first token after `begin`, at its depth, that no form in `allowed` (nor a
+    // variable, number or bracketed term) holds: a range from `begin` that reaches
+    // past it is none of them. Past the text when there is none.
+    std::int32_t firstForbidden(RecognizerSet allowed, std::int32_t begin) const;
 
     // The first position from which an operator occurrence p may give a right
     // operand [p + tokenLength, end) of a form in `allowed`.
@@ -30,7 +37,7 @@ class ShapeFilter {
                                   std::int32_t tokenLength) const;
 
   private:
-    enum Token { kPlus, kMinus, kStar, kSlash, kDiv, kMod, kTokenCount };
+    enum Token { kPlus, kMinus, kStar, kSlash, kDiv, kMod, kComma, kTokenCount };
     bool forbidden(RecognizerSet allowed, Token token) const;
 
     bool enabled_ = false; // a default-constructed filter rejects nothing

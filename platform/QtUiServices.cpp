@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace platform {
@@ -60,7 +62,11 @@ MsgResult fromQtButton(int button) {
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& caption,
                                             const QString& text, MsgIcon icon, MsgButtons buttons) {
-    return std::make_unique<QMessageBox>(toQtIcon(icon), caption, text, toQtButtons(buttons),
+    // Messages break their lines with a carriage return; a label needs a line feed.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return std::make_unique<QMessageBox>(toQtIcon(icon), caption, shown, toQtButtons(buttons),
                                          parent);
 }
 
@@ -113,6 +119,27 @@ bool QtUiServices::openUrl(const QUrl& url) {
 
 QString QtUiServices::defaultPrinterName() {
     return QPrinterInfo::defaultPrinterName();
+}
+
+bool QtUiServices::hasPrinter() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+std::optional<QSizeF> QtUiServices::defaultPaperSizeInches() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        return std::nullopt;
+    const QPageSize paper = printer.defaultPageSize();
+    if (!paper.isValid())
+        return std::nullopt;
+    return paper.size(QPageSize::Inch);
+}
+
+std::unique_ptr<QPrinter> QtUiServices::defaultPrinter() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
 }
 
 int QtUiServices::showModal(QDialog& dialog) {

@@ -27,6 +27,9 @@ class QtUiServices final : public UiServices {
     QString clipboardText() override;
     bool openUrl(const QUrl& url) override;
     QString defaultPrinterName() override;
+    bool hasPrinter() override;
+    std::optional<QSizeF> defaultPaperSizeInches() override;
+    std::unique_ptr<QPrinter> defaultPrinter() override;
     int showModal(QDialog& dialog) override;
 };
 

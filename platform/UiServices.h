@@ -5,12 +5,15 @@
 // implementation; tests install a scripted one that answers without a dialog.
 #include <QColor>
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -52,6 +55,14 @@ class UiServices {
 
     // Printer queries: the default printer's name, empty when there is none.
     virtual QString defaultPrinterName() = 0;
+    // True when the system lists at least one printer.
+    virtual bool hasPrinter() = 0;
+    // The default printer's paper size in inches; nothing when no printer can
+    // be asked.
+    virtual std::optional<QSizeF> defaultPaperSizeInches() = 0;
+    // A printer set up for one job on the default printer, or nullptr when
+    // there is none. Whoever prints owns it.
+    virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
 
     // Shows one of the program's own windows modally (about, donation, splash)
     // and returns its result code when it closes.

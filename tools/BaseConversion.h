@@ -18,8 +18,7 @@ namespace qhDigitally {
 // The texts the front ends show the user, in UTF-8.
 struct Messages {
     static constexpr std::string_view kEnterNumber = "请输入即将转换的数字。";
-    static constexpr std::string_view kOnlyAlphabetDigits =
-        "转换数字只能由数字0-9和字母A-Z组成。";
+    static constexpr std::string_view kOnlyAlphabetDigits = "转换数字只能由数字0-9和字母A-Z组成。";
     static constexpr std::string_view kCaption = "消息";
 };
 
@@ -66,8 +65,8 @@ std::int32_t DecimalTextValue(std::string_view trimmed);
 // Why a conversion refuses its input.
 enum class Refusal {
     None,
-    EmptyInput,       // Messages::kEnterNumber
-    OutsideAlphabet,  // Messages::kOnlyAlphabetDigits
+    EmptyInput,      // Messages::kEnterNumber
+    OutsideAlphabet, // Messages::kOnlyAlphabetDigits
 };
 
 // The message that tells the user about a refusal; empty for Refusal::None.

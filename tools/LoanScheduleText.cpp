@@ -29,8 +29,8 @@ QString MethodName(Method method) {
 
 const QStringList& ColumnCaptions() {
     static const QStringList captions = {
-        QStringLiteral("月份"),         QStringLiteral("本月还款"),     QStringLiteral("本月本金"),
-        QStringLiteral("本月利息"),     QStringLiteral("已还本金总额"), QStringLiteral("已还利息总额"),
+        QStringLiteral("月份"),     QStringLiteral("本月还款"),     QStringLiteral("本月本金"),
+        QStringLiteral("本月利息"), QStringLiteral("已还本金总额"), QStringLiteral("已还利息总额"),
         QStringLiteral("累计还款"),
     };
     return captions;

@@ -1,24 +1,15 @@
 #include "U_ToolDigitallyConvert.h"
 
 #include "BaseConversion.h"
+#include "ToolWindowSupport.h"
 #include "UiServices.h"
 #include "WindowParts.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmToolDigitallyConvert"));
@@ -37,7 +28,7 @@ void TfrmToolDigitallyConvert::FormCreate() {
     drpMode->setObjectName(QStringLiteral("drpMode"));
     drpMode->setEditable(false);
     for (const qhDigitally::MeasConvType& conversion : qhDigitally::kConversions)
-        drpMode->addItem(fromUtf8(conversion.Title));
+        drpMode->addItem(FromUtf8(conversion.Title));
     drpMode->setCurrentIndex(0);
 
     btnConvert = new QPushButton(QStringLiteral("转换"), this);
@@ -50,21 +41,9 @@ void TfrmToolDigitallyConvert::FormCreate() {
 }
 
 void TfrmToolDigitallyConvert::layOutControls() {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(24, 20, 24, 20);
-    grid->setVerticalSpacing(12);
-    auto addRow = [this, grid](int row, const QString& caption, QWidget* field) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-    };
-    addRow(0, QStringLiteral("转换数字:"), edtSource);
-    addRow(1, QStringLiteral("转换类型:"), drpMode);
-    grid->addWidget(btnConvert, 2, 1, Qt::AlignRight);
-    addRow(3, QStringLiteral("转换结果:"), edtResult);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(4, 1);
+    LayOutConversionWindow(*this, {QStringLiteral("转换数字:"), edtSource},
+                           {QStringLiteral("转换类型:"), drpMode}, btnConvert,
+                           {QStringLiteral("转换结果:"), edtResult});
 }
 
 void TfrmToolDigitallyConvert::btnConvertClick() {
@@ -78,8 +57,8 @@ void TfrmToolDigitallyConvert::btnConvertClick() {
         const platform::MsgIcon icon = result.refusal == qhDigitally::Refusal::EmptyInput
                                            ? platform::MsgIcon::Information
                                            : platform::MsgIcon::Warning;
-        platform::ui().messageBox(this, fromUtf8(qhDigitally::Messages::kCaption),
-                                  fromUtf8(qhDigitally::RefusalMessage(result.refusal)), icon,
+        platform::ui().messageBox(this, FromUtf8(qhDigitally::Messages::kCaption),
+                                  FromUtf8(qhDigitally::RefusalMessage(result.refusal)), icon,
                                   platform::MsgButtons::Ok);
         return;
     }

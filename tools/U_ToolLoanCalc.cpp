@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,22 +31,11 @@ constexpr int kTotalsPanelHeight = 63;
 constexpr int kRowHeight = 20;
 constexpr int kColumnWidth = 100;
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // Writes the file whole or not at all: a failed save leaves the file it would
 // replace as it was. Returns the error text, empty on success.
 QString saveWhole(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() &&
-        file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
         return {};
     return file.errorString();
 }
@@ -105,7 +93,7 @@ QWidget* TfrmToolLoanCalc::createInputPanel() {
     spnDknx->setRange(0, qhLoanSchedule::kLargestYears);
     spnDknx->setValue(qhLoanSchedule::kInitialYears);
 
-    edtDknll = new QLineEdit(fromUtf8(qhLoanSchedule::kInitialRate), panel);
+    edtDknll = new QLineEdit(FromUtf8(qhLoanSchedule::kInitialRate), panel);
     edtDknll->setObjectName(QStringLiteral("edtDknll"));
     RemoveLengthLimit(*edtDknll);
     // Characters composed by an input method would bypass the key filter.
@@ -116,7 +104,7 @@ QWidget* TfrmToolLoanCalc::createInputPanel() {
     drpLlzk->setObjectName(QStringLiteral("drpLlzk"));
     drpLlzk->setEditable(false);
     for (const qhLoanSchedule::RateAdjustment& adjustment : qhLoanSchedule::kRateAdjustments)
-        drpLlzk->addItem(fromUtf8(adjustment.Entry));
+        drpLlzk->addItem(FromUtf8(adjustment.Entry));
     drpLlzk->setMaxVisibleItems(static_cast<int>(qhLoanSchedule::kRateAdjustments.size()));
     drpLlzk->setCurrentIndex(static_cast<int>(qhLoanSchedule::kBaseRateEntry));
 
@@ -132,16 +120,16 @@ QWidget* TfrmToolLoanCalc::createInputPanel() {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(16, 10, 16, 10);
     grid->setHorizontalSpacing(6);
-    grid->addWidget(caption(QStringLiteral("贷款金额:"), spnDkje, panel), 0, 0);
+    grid->addWidget(CaptionFor(QStringLiteral("贷款金额:"), spnDkje, panel), 0, 0);
     grid->addWidget(spnDkje, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("元"), panel), 0, 2);
-    grid->addWidget(caption(QStringLiteral("贷款年限:"), spnDknx, panel), 0, 4);
+    grid->addWidget(CaptionFor(QStringLiteral("贷款年限:"), spnDknx, panel), 0, 4);
     grid->addWidget(spnDknx, 0, 5);
     grid->addWidget(new QLabel(QStringLiteral("年"), panel), 0, 6);
-    grid->addWidget(caption(QStringLiteral("贷款年利率:"), edtDknll, panel), 1, 0);
+    grid->addWidget(CaptionFor(QStringLiteral("贷款年利率:"), edtDknll, panel), 1, 0);
     grid->addWidget(edtDknll, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("%"), panel), 1, 2);
-    grid->addWidget(caption(QStringLiteral("利率折扣:"), drpLlzk, panel), 1, 4);
+    grid->addWidget(CaptionFor(QStringLiteral("利率折扣:"), drpLlzk, panel), 1, 4);
     grid->addWidget(drpLlzk, 1, 5);
     grid->addWidget(btnCalc, 0, 8, 2, 1, Qt::AlignVCenter);
     grid->setColumnMinimumWidth(3, 24);
@@ -164,11 +152,11 @@ QWidget* TfrmToolLoanCalc::createMethodPage(const MethodTab& tab) {
     this->*tab.totalInterest = interest;
     auto* row = new QHBoxLayout(totals);
     row->setContentsMargins(16, 0, 16, 0);
-    row->addWidget(caption(LoanScheduleText::kTotalRepaidCaption + u':', repaid, totals));
+    row->addWidget(CaptionFor(LoanScheduleText::kTotalRepaidCaption + u':', repaid, totals));
     row->addWidget(repaid);
     row->addWidget(new QLabel(QStringLiteral("元"), totals));
     row->addSpacing(40);
-    row->addWidget(caption(LoanScheduleText::kTotalInterestCaption + u':', interest, totals));
+    row->addWidget(CaptionFor(LoanScheduleText::kTotalInterestCaption + u':', interest, totals));
     row->addWidget(interest);
     row->addWidget(new QLabel(QStringLiteral("元"), totals));
     row->addStretch();
@@ -185,6 +173,8 @@ QTableView* TfrmToolLoanCalc::createScheduleList(const MethodTab& tab, QWidget* 
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the totals; arrows move between its rows.
+    list->setTabKeyNavigation(false);
     list->setWordWrap(false);
     list->setCornerButtonEnabled(false);
     list->verticalHeader()->hide();
@@ -217,9 +207,8 @@ QLineEdit* TfrmToolLoanCalc::createTotalBox(const char* name, QWidget* parent) {
 }
 
 void TfrmToolLoanCalc::setTabOrder() {
-    QWidget* chain[] = {spnDkje, spnDknx,      edtDknll,     drpLlzk,      btnCalc,
-                        lvwDebx, edtDebxZhkje, edtDebxZzflx, lvwDebj,      edtDebjZhkje,
-                        edtDebjZzflx};
+    QWidget* chain[] = {spnDkje,      spnDknx,      edtDknll, drpLlzk,      btnCalc,     lvwDebx,
+                        edtDebxZhkje, edtDebxZzflx, lvwDebj,  edtDebjZhkje, edtDebjZzflx};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -253,12 +242,12 @@ void TfrmToolLoanCalc::btnCalcClick() {
         return;
     case qhLoanSchedule::LoanFailure::InvalidRate:
     case qhLoanSchedule::LoanFailure::NegativeRate:
-        platform::ui().messageBox(this, fromUtf8(qhLoanSchedule::Messages::kCaption),
-                                  fromUtf8(result.message), platform::MsgIcon::Warning,
+        platform::ui().messageBox(this, FromUtf8(qhLoanSchedule::Messages::kCaption),
+                                  FromUtf8(result.message), platform::MsgIcon::Warning,
                                   platform::MsgButtons::Ok);
         return;
     case qhLoanSchedule::LoanFailure::FloatingPointFault:
-        ShowStandardError(this, fromUtf8(result.message));
+        ShowStandardError(this, FromUtf8(result.message));
         return;
     }
 }
@@ -273,9 +262,9 @@ void TfrmToolLoanCalc::exportSchedule(const MethodTab& tab) {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const QString error = saveWhole(path, LoanScheduleText::CsvFileContents(
-                                              LoanScheduleText::ScheduleCsv(
-                                                  model.method(), model.schedule())));
+    const QString error =
+        saveWhole(path, LoanScheduleText::CsvFileContents(
+                            LoanScheduleText::ScheduleCsv(model.method(), model.schedule())));
     if (!error.isEmpty())
         ShowStandardError(this, QStringLiteral("无法保存文件“%1”：%2").arg(path, error));
 }
@@ -286,15 +275,8 @@ void TfrmToolLoanCalc::edtDknllKeyPress(QChar& key) {
 }
 
 bool TfrmToolLoanCalc::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edtDknll || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (!TypesCharacters(*keyEvent))
-        return false;
-    for (QChar key : keyEvent->text()) {
-        edtDknllKeyPress(key);
-        if (key.isNull())
-            return true; // discarded before it reaches the box
-    }
-    return false;
+    if (watched == edtDknll &&
+        DiscardedByKeyFilter(*event, [this](QChar& key) { edtDknllKeyPress(key); }))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "U_ToolLongIntCalc.h"
 
+#include "ToolWindowSupport.h"
 #include "UiServices.h"
 #include "WindowParts.h"
 #include "qhLongIntCalc.h"
@@ -7,13 +8,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -26,19 +24,6 @@ std::u16string_view utf16Of(const QString& text) {
 
 bool passesDigitFilter(QChar key) {
     return (key >= u'0' && key <= u'9') || key == u'\b';
-}
-
-// Typed characters go through the key filter; keys that type nothing (arrows,
-// Delete) and edit shortcuts (Ctrl+C, Ctrl+V, Ctrl+A) do not. Ctrl with Alt is
-// AltGr on some keyboards and types characters.
-bool typesCharacters(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers mods = event.modifiers();
-    const bool shortcut =
-        (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
-    const QString text = event.text();
-    return !shortcut && !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control && c != u'\b';
-    });
 }
 
 } // namespace
@@ -149,18 +134,11 @@ void TfrmToolLongIntCalc::edtNum2KeyPress(QChar& key) {
 }
 
 bool TfrmToolLongIntCalc::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || (watched != edtNum1 && watched != edtNum2))
-        return QWidget::eventFilter(watched, event);
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (!typesCharacters(*keyEvent))
-        return false;
-    for (QChar key : keyEvent->text()) {
-        if (watched == edtNum1)
-            edtNum1KeyPress(key);
-        else
-            edtNum2KeyPress(key);
-        if (key.isNull())
-            return true; // discarded before it reaches the box
-    }
-    return false;
+    if (watched == edtNum1 &&
+        DiscardedByKeyFilter(*event, [this](QChar& key) { edtNum1KeyPress(key); }))
+        return true;
+    if (watched == edtNum2 &&
+        DiscardedByKeyFilter(*event, [this](QChar& key) { edtNum2KeyPress(key); }))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }

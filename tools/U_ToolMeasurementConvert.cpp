@@ -5,9 +5,6 @@
 #include "qhMeasurement.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,15 +30,13 @@ void TfrmToolMeasurementConvert::FormCreate() {
     drpType->setObjectName(QStringLiteral("drpType"));
     drpType->setEditable(false);
     for (const qhMeasurement::MeasConvType& conversion : qhMeasurement::kConversions)
-        drpType->addItem(QString::fromUtf8(conversion.Title.data(),
-                                           static_cast<qsizetype>(conversion.Title.size())));
+        drpType->addItem(FromUtf8(conversion.Title));
     drpType->setMaxVisibleItems(16);
     drpType->setCurrentIndex(0);
 
     btnConvert = new QPushButton(QStringLiteral("转换"), this);
     btnConvert->setObjectName(QStringLiteral("btnConvert"));
-    connect(btnConvert, &QPushButton::clicked, this,
-            &TfrmToolMeasurementConvert::btnConvertClick);
+    connect(btnConvert, &QPushButton::clicked, this, &TfrmToolMeasurementConvert::btnConvertClick);
 
     edtResult = new QLineEdit(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
@@ -49,21 +44,9 @@ void TfrmToolMeasurementConvert::FormCreate() {
 }
 
 void TfrmToolMeasurementConvert::layOutControls() {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(24, 20, 24, 20);
-    grid->setVerticalSpacing(12);
-    auto addRow = [this, grid](int row, const QString& caption, QWidget* field) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-    };
-    addRow(0, QStringLiteral("转换数字:"), edtNumber);
-    addRow(1, QStringLiteral("运算类型:"), drpType);
-    grid->addWidget(btnConvert, 2, 1, Qt::AlignRight);
-    addRow(3, QStringLiteral("转换结果:"), edtResult);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(4, 1);
+    LayOutConversionWindow(*this, {QStringLiteral("转换数字:"), edtNumber},
+                           {QStringLiteral("运算类型:"), drpType}, btnConvert,
+                           {QStringLiteral("转换结果:"), edtResult});
 }
 
 void TfrmToolMeasurementConvert::btnConvertClick() {
@@ -85,15 +68,8 @@ void TfrmToolMeasurementConvert::edtNumberKeyPress(QChar& key) {
 }
 
 bool TfrmToolMeasurementConvert::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edtNumber || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (!TypesCharacters(*keyEvent))
-        return false;
-    for (QChar key : keyEvent->text()) {
-        edtNumberKeyPress(key);
-        if (key.isNull())
-            return true; // discarded before it reaches the box
-    }
-    return false;
+    if (watched == edtNumber &&
+        DiscardedByKeyFilter(*event, [this](QChar& key) { edtNumberKeyPress(key); }))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }

@@ -100,8 +100,8 @@ void addInstalmentsForTinyRate(ScheduleWriter& writer, int amount, int months, d
     for (int k = 1; k <= months; ++k) {
         const long double qk = std::exp((k - 1) * logQ);
         const double principal = stored(p * i * qk / denominator);
-        const double interest = stored(p * i * qk * std::expm1((months - k + 1) * logQ) /
-                                       denominator);
+        const double interest =
+            stored(p * i * qk * std::expm1((months - k + 1) * logQ) / denominator);
         writer.addMonth(principal, interest);
     }
 }

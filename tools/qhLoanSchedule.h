@@ -104,9 +104,9 @@ Schedule BuildEqualInstalmentSchedule(int amount, int months, double monthlyRate
 Schedule BuildEqualPrincipalSchedule(int amount, int months, double monthlyRate);
 
 struct LoanInputs {
-    int amount = 0;                         // brought into 0..kLargestAmount
-    int years = kInitialYears;              // brought into 0..kLargestYears
-    std::string rateText{kInitialRate};     // annual rate in percent
+    int amount = 0;                          // brought into 0..kLargestAmount
+    int years = kInitialYears;               // brought into 0..kLargestYears
+    std::string rateText{kInitialRate};      // annual rate in percent
     std::size_t adjustment = kBaseRateEntry; // index into kRateAdjustments
 };
 

@@ -52,7 +52,7 @@ const std::vector<MenuRow>& MainMenuRows() {
         item("mmiCalculateB", QStringLiteral("计算"), Qt::Key_F9, 4, &M::mmiCalculateBClick,
              &M::mmiCalculateB),
         separator(),
-        item("mmiPrint", QStringLiteral("打印(&P)"), Qt::CTRL | Qt::Key_P, 20, nullptr,
+        item("mmiPrint", QStringLiteral("打印(&P)"), Qt::CTRL | Qt::Key_P, 20, &M::mmiPrintClick,
              &M::mmiPrint),
         separator(),
         item("mmiExit", QStringLiteral("退出(&Q)"), Qt::CTRL | Qt::Key_Q, 5, &M::mmiExitClick,

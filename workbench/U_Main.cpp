@@ -74,9 +74,7 @@ TfrmMain::TfrmMain(const TProgramContext& context, QWidget* parent)
     retText = new TPlainRichEdit(this);
     retText->setObjectName(QStringLiteral("retText"));
     retText->setFont(editorDesignFont(retText->font()));
-    QPalette editorColors = retText->palette();
-    editorColors.setColor(QPalette::Text, kEditorTextColor);
-    retText->setPalette(editorColors);
+    SetOwnColors(*retText, retText->palette().color(QPalette::Base), kEditorTextColor);
 
     retSelect = new TPlainRichEdit(this);
     retSelect->setObjectName(QStringLiteral("retSelect"));
@@ -115,6 +113,8 @@ void TfrmMain::FormCreate() {
     QCoreApplication::setApplicationName(kAppTitle);
     setWindowTitle(AppCaption());
     setWindowIcon(QIcon(QStringLiteral(":/common/icons/app.png")));
+    BuildSkinMenu();
+    LoadSettings();
 
     connect(retText, &QPlainTextEdit::textChanged, this, &TfrmMain::retTextChange);
     connect(retText, &TPlainRichEdit::keyTyped, this, &TfrmMain::retTextKeyPress);
@@ -161,9 +161,7 @@ void TfrmMain::BuildBottomPanel() {
 
     pnlCalcTypeLabel = caption(pnlBottomLeft, QStringLiteral("[全文]"), {8, 6, 128, 22});
     pnlCalcTypeLabel->setObjectName(QStringLiteral("pnlCalcTypeLabel"));
-    QPalette darkRed = pnlCalcTypeLabel->palette();
-    darkRed.setColor(QPalette::WindowText, kCalcTypeColor);
-    pnlCalcTypeLabel->setPalette(darkRed);
+    SetOwnTextColor(*pnlCalcTypeLabel, kCalcTypeColor);
     pnlRowColumnLabel = caption(pnlBottomLeft, QStringLiteral("行:1  列:1"), {8, 32, 128, 22});
     pnlRowColumnLabel->setObjectName(QStringLiteral("pnlRowColumnLabel"));
 

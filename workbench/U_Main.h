@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class TReplaceDialog;
 class TfrmAbout;
 class TfrmDonate;
 class TfrmStartup;
+class TQHsoftPreviewForm;
 struct ToolWindowRow;
 
 // The program's own windows, created once at start-up, that Help menu commands
@@ -49,6 +51,7 @@ struct TCompanionWindows {
     TfrmStartup* frmStartup = nullptr;
     TfrmAbout* frmAbout = nullptr;
     TfrmDonate* frmDonate = nullptr;
+    TQHsoftPreviewForm* QHsoftPreviewForm = nullptr; // the Print command's preview
 };
 
 class TfrmMain : public QMainWindow {
@@ -100,7 +103,10 @@ class TfrmMain : public QMainWindow {
     bool Modified = false;
     TProgramContext Context;
     std::string DocumentKey;
-    QString LastSaveName; // the Save As dialog proposes the name last chosen
+    QString LastSaveName;    // the Save As dialog proposes the name last chosen
+    bool SaveFailed = false; // the last document save could not be written
+    QStringList SkinFiles;   // the skin menu's files, by the items' data
+    QString FormSkin;        // the first two characters of the chosen skin's caption
 
     // ---- handlers: file ----
     void mmiNewClick();
@@ -108,6 +114,7 @@ class TfrmMain : public QMainWindow {
     void mmiSaveClick();
     void mmiSaveasClick();
     void mmiExitClick();
+    void mmiPrintClick();
     // Save and Save As; true when the document was written.
     bool SaveDocument();
     bool SaveDocumentAs();
@@ -117,6 +124,13 @@ class TfrmMain : public QMainWindow {
     void CheckFileTypeAssociation();
     // The first dropped file, when it is a document; other drops are ignored.
     static QString DroppedDocument(const QMimeData* data);
+
+    // ---- settings and skins ----
+    void LoadSettings();
+    void PlaceWindow(int left, int top, int width, int height);
+    void SaveSettings();
+    void BuildSkinMenu();
+    void SkinMenuItemClick(QAction* item);
 
     // ---- handlers: calculation ----
     void mmiCalculateClick();

@@ -9,6 +9,7 @@
 #include "TextSearch.h"
 #include "U_Main.h"
 #include "UiServices.h"
+#include "WindowParts.h"
 
 #include <QLineEdit>
 #include <QTextDocumentFragment>
@@ -121,19 +122,14 @@ void TfrmMain::mmiFontClick() {
     const QColor color = retText->palette().color(QPalette::Text);
     if (const auto choice = platform::ui().chooseFont(this, retText->font(), color)) {
         retText->setFont(choice->font);
-        QPalette colors = retText->palette();
-        colors.setColor(QPalette::Text, choice->color);
-        retText->setPalette(colors);
+        SetOwnColors(*retText, retText->palette().color(QPalette::Base), choice->color);
     }
 }
 
 void TfrmMain::mmiBgColorClick() {
     const QColor current = retText->palette().color(QPalette::Base);
-    if (const auto color = platform::ui().chooseColor(this, current)) {
-        QPalette colors = retText->palette();
-        colors.setColor(QPalette::Base, *color);
-        retText->setPalette(colors);
-    }
+    if (const auto color = platform::ui().chooseColor(this, current))
+        SetOwnColors(*retText, *color, retText->palette().color(QPalette::Text));
 }
 
 void TfrmMain::mmiSelectAllClick() {

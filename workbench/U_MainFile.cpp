@@ -103,6 +103,7 @@ bool TfrmMain::SaveDocumentAs() {
 bool TfrmMain::WriteDocument() {
     const QString error = qhc::WriteDocumentFile(CurrentFile, retText->Lines(), DocumentKey);
     if (!error.isEmpty()) {
+        SaveFailed = true;
         showError(this, error);
         return false;
     }
@@ -123,10 +124,15 @@ bool TfrmMain::SaveChangesFirst(const QString& question) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    SaveFailed = false;
     if (SaveChangesFirst(QStringLiteral("文件已经被修改,确定要保存及退出程序吗?")))
         event->accept();
     else
         event->ignore();
+    // The settings are written also when the closing was cancelled, but not
+    // after a document that could not be written.
+    if (!SaveFailed)
+        SaveSettings();
 }
 
 QString TfrmMain::DroppedDocument(const QMimeData* data) {

@@ -35,6 +35,7 @@ void TfrmMain::SetCompanionWindows(const TCompanionWindows& windows) {
     mmiStartup->setEnabled(Companions.frmStartup != nullptr);
     mmiAbout->setEnabled(Companions.frmAbout != nullptr);
     mmiDonate->setEnabled(Companions.frmDonate != nullptr);
+    mmiPrint->setEnabled(Companions.QHsoftPreviewForm != nullptr);
 }
 
 void TfrmMain::mmiDonateClick() {

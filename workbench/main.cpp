@@ -5,6 +5,7 @@
 #include "U_About.h"
 #include "U_Donate.h"
 #include "U_Main.h"
+#include "U_Preview.h"
 #include "U_Startup.h"
 
 #include <QApplication>
@@ -55,12 +56,14 @@ int main(int argc, char** argv) {
     TfrmStartup frmStartup;
     paintOnce(frmStartup);
 
+    TQHsoftPreviewForm QHsoftPreviewForm;
     TfrmAbout frmAbout;
     TfrmDonate frmDonate;
-    for (QWidget* window : {static_cast<QWidget*>(&frmStartup), static_cast<QWidget*>(&frmAbout),
-                            static_cast<QWidget*>(&frmDonate)})
+    for (QWidget* window :
+         {static_cast<QWidget*>(&frmStartup), static_cast<QWidget*>(&QHsoftPreviewForm),
+          static_cast<QWidget*>(&frmAbout), static_cast<QWidget*>(&frmDonate)})
         window->setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program
-    frmMain.SetCompanionWindows({&frmStartup, &frmAbout, &frmDonate});
+    frmMain.SetCompanionWindows({&frmStartup, &frmAbout, &frmDonate, &QHsoftPreviewForm});
     frmMain.CreateToolWindows();
 
     QThread::msleep(kStartupPauseMs);

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NegativeDecimalToHex", {"--base", "10->16", "-1"}, 0, "FFFFFFFF\n", ""},
         CommandCase{"DecimalOutOfRange", {"--base", "10->16", "2147483648"}, 0, "0\n", ""},
         CommandCase{"LettersAsDecimal", {"--base", "10->2", "abc"}, 0, "0\n", ""},
-        CommandCase{"FortyBinaryDigits", {"--base", "2->16", std::string(40, '1')}, 0,
-                    "FFFFFFFF\n", ""},
+        CommandCase{
+            "FortyBinaryDigits", {"--base", "2->16", std::string(40, '1')}, 0, "FFFFFFFF\n", ""},
         CommandCase{"BlanksAround", {"--base", "8->16", "  777 "}, 0, "1FF\n", ""},
         CommandCase{"EmptyText", {"--base", "16->2", ""}, kRefused, "", kEnterNumber},
         CommandCase{"BlankText", {"--base", "16->2", "  "}, kRefused, "", kEnterNumber},
@@ -79,11 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kRefused,
                     "",
                     "'' is not a valid floating point value\n"},
-        CommandCase{"Overflow",
-                    {"--measure", "10", "1E4931"},
-                    kRefused,
-                    "",
-                    "Floating point overflow\n"},
+        CommandCase{
+            "Overflow", {"--measure", "10", "1E4931"}, kRefused, "", "Floating point overflow\n"},
         CommandCase{"IndexTooLarge", {"--measure", "42", "1"}, kUsageError, "", ""},
         CommandCase{"NegativeIndex", {"--measure", "-1", "1"}, kUsageError, "", ""},
         CommandCase{"IndexNotANumber", {"--measure", "x", "1"}, kUsageError, "", ""}),
@@ -116,15 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "Floating point overflow\n"},
         CommandCase{"HugeAmount", {"--loan", "1E4000", "20", "6.80", "6"}, kUsageError, "", ""},
-        CommandCase{"AmountTooLarge", {"--loan", "100000000", "20", "6.80", "6"}, kUsageError,
-                    "", ""},
-        CommandCase{"NegativeYears", {"--loan", "100000", "-1", "6.80", "6"}, kUsageError, "",
-                    ""},
+        CommandCase{
+            "AmountTooLarge", {"--loan", "100000000", "20", "6.80", "6"}, kUsageError, "", ""},
+        CommandCase{"NegativeYears", {"--loan", "100000", "-1", "6.80", "6"}, kUsageError, "", ""},
         CommandCase{"TooManyYears", {"--loan", "100000", "100", "6.80", "6"}, kUsageError, "", ""},
-        CommandCase{"AdjustmentTooLarge", {"--loan", "100000", "20", "6.80", "17"}, kUsageError,
-                    "", ""},
-        CommandCase{"MissingAdjustment", {"--loan", "100000", "20", "6.80"}, kUsageError, "",
-                    ""}),
+        CommandCase{
+            "AdjustmentTooLarge", {"--loan", "100000", "20", "6.80", "17"}, kUsageError, "", ""},
+        CommandCase{"MissingAdjustment", {"--loan", "100000", "20", "6.80"}, kUsageError, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::string> lines(const std::string& text) {
@@ -149,7 +144,8 @@ TEST(ToolCommandTest, LoanPrintsBothSchedulesWithTheWindowsFigures) {
     EXPECT_EQ(err.str(), "");
     const std::vector<std::string> csv = lines(out.str());
     ASSERT_EQ(csv.size(), 2u * (1 + 240 + 2));
-    EXPECT_EQ(csv[0], "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本息");
+    EXPECT_EQ(csv[0],
+              "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本息");
     EXPECT_EQ(csv[1], " 第 1 个月,763.34,196.67,566.67,196.67,566.67,763.34");
     const std::vector<std::string> lastInstalment = fields(csv[240]);
     ASSERT_EQ(lastInstalment.size(), 7u);
@@ -160,7 +156,8 @@ TEST(ToolCommandTest, LoanPrintsBothSchedulesWithTheWindowsFigures) {
     EXPECT_EQ(lastInstalment[6], "183201.49");
     EXPECT_EQ(csv[241], "总还款金额,183201.49");
     EXPECT_EQ(csv[242], "总支付利息,83201.49");
-    EXPECT_EQ(csv[243], "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本金");
+    EXPECT_EQ(csv[243],
+              "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本金");
     EXPECT_EQ(csv[244], " 第 1 个月,983.33,416.67,566.67,416.67,566.67,983.33");
     EXPECT_EQ(fields(csv[245])[1], "980.97");
     EXPECT_EQ(fields(csv[483])[0], " 第 240 个月");

@@ -29,8 +29,11 @@ Outcome Evaluate(const std::string& expression) {
 
 std::string KindsText(const std::vector<std::uint8_t>& kinds) {
     std::string s;
-    for (auto k : kinds)
-        s += (s.empty() ? "" : ",") + std::to_string(k);
+    for (auto k : kinds) {
+        if (!s.empty())
+            s += ',';
+        s += std::to_string(k);
+    }
     return s;
 }
 

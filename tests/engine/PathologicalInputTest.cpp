@@ -1,5 +1,8 @@
 // Inputs far beyond any sheet: each compiles or raises one of the engine's
-// errors, without exhausting the stack.
+// errors, without exhausting the stack. The sizes show the outcome (past the
+// nesting limit, deeper than the calling thread's stack allows); the compile
+// times of such inputs up to 1 MiB are in bench/.
+#include "DeepStack.h"
 #include "EngineTestSupport.h"
 #include "Operations.h"
 #include "ReferenceCompiler.h"
@@ -24,10 +27,10 @@ std::string repeat(const std::string& piece, std::size_t times) {
     return s;
 }
 
-TEST(PathologicalInput, RandomBytesOfOneMebibyte) {
+TEST(PathologicalInput, RandomBytesOfSixtyFourKibibytes) {
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> byte(33, 126); // no blanks: recognition must run
-    std::string text(kMiB, ' ');
+    std::string text(kMiB / 16, ' ');
     for (char& c : text)
         c = char(byte(random));
     // Balance the brackets so that the recognisers see the whole text.
@@ -43,37 +46,46 @@ TEST(PathologicalInput, RandomBytesOfOneMebibyte) {
     EXPECT_EQ(out.errorClass, "ESyntaxError");
 }
 
-TEST(PathologicalInput, HundredThousandNestedBrackets) {
-    const Outcome out = Evaluate(repeat("(", 100000) + "1" + repeat(")", 100000));
+TEST(PathologicalInput, TwentyThousandNestedBrackets) {
+    const Outcome out = Evaluate(repeat("(", 20000) + "1" + repeat(")", 20000));
     EXPECT_EQ(out.kind, Outcome::Value);
     EXPECT_EQ(out.value, 1);
-    EXPECT_EQ(Evaluate(repeat("(", 100000) + "1+" + repeat(")", 100000)).errorClass,
-              "ESyntaxError");
+    EXPECT_EQ(Evaluate(repeat("(", 20000) + "1+" + repeat(")", 20000)).errorClass, "ESyntaxError");
 }
 
-TEST(PathologicalInput, ChainOfTwoHundredThousandAdditions) {
-    EXPECT_EQ(Evaluate("1" + repeat("+1", 200000)).errorClass, "ETooManyNestings");
+TEST(PathologicalInput, ChainOfTwentyThousandAdditions) {
+    EXPECT_EQ(Evaluate("1" + repeat("+1", 20000)).errorClass, "ETooManyNestings");
     // An overflowing literal fails the compilation when its term is built; this
     // one lies deeper than the nesting limit, which is reached first.
-    EXPECT_EQ(Evaluate("1" + repeat("+1", 100000) + "+1E9999" + repeat("+1", 1000)).errorClass,
+    EXPECT_EQ(Evaluate("1" + repeat("+1", 10000) + "+1E9999" + repeat("+1", 1000)).errorClass,
               "ETooManyNestings");
-    EXPECT_EQ(Evaluate(repeat("(", 100000) + "1E9999" + repeat(")", 100000)).errorClass,
-              "EOverflow");
+    EXPECT_EQ(Evaluate(repeat("(", 20000) + "1E9999" + repeat(")", 20000)).errorClass, "EOverflow");
 }
 
 TEST(PathologicalInput, DeepNestsOfCallsAndNegations) {
-    EXPECT_EQ(Evaluate(repeat("SIN(", 100000) + "1" + repeat(")", 100000)).errorClass,
+    EXPECT_EQ(Evaluate(repeat("SIN(", 10000) + "1" + repeat(")", 10000)).errorClass,
               "ETooManyNestings");
-    EXPECT_EQ(Evaluate(repeat("-(", 100000) + "X" + repeat(")", 100000)).errorClass,
+    EXPECT_EQ(Evaluate(repeat("-(", 10000) + "X" + repeat(")", 10000)).errorClass,
               "ETooManyNestings");
-    EXPECT_EQ(Evaluate(repeat("MAX(1,", 100000) + "1" + repeat(")", 100000)).errorClass,
+    EXPECT_EQ(Evaluate(repeat("MAX(1,", 10000) + "1" + repeat(")", 10000)).errorClass,
               "ETooManyNestings");
 }
 
-TEST(PathologicalInput, LongLeftGroupingChainsOfAMebibyte) {
-    EXPECT_EQ(Evaluate("1" + repeat("-1", kMiB / 2)).errorClass, "ETooManyNestings");
-    EXPECT_EQ(Evaluate("1" + repeat("/1", kMiB / 2)).errorClass, "ETooManyNestings");
-    EXPECT_EQ(Evaluate("1" + repeat("-1", kMiB / 2) + "-").errorClass, "ESyntaxError");
+TEST(PathologicalInput, LongLeftGroupingChains) {
+    EXPECT_EQ(Evaluate("1" + repeat("-1", 20000)).errorClass, "ETooManyNestings");
+    EXPECT_EQ(Evaluate("1" + repeat("/1", 20000)).errorClass, "ETooManyNestings");
+    EXPECT_EQ(Evaluate("1" + repeat("-1", 20000) + "-").errorClass, "ESyntaxError");
+}
+
+// A deep text compiles on a thread with a large stack; when no such thread can
+// be started (an address-space limit), compilation must fail with one of the
+// engine's errors rather than end the program.
+TEST(PathologicalInput, AStackThatCannotBeHadIsNoAbort) {
+    bool ran = false;
+    EXPECT_FALSE(RunWithStack(std::size_t(1) << 62, [&] { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(RunWithStack(std::size_t(1) << 20, [&] { ran = true; }));
+    EXPECT_TRUE(ran);
 }
 
 // Compiles `text` with the component and reports in the reference compiler's terms.

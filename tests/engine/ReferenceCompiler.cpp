@@ -47,8 +47,11 @@ std::string Describe(const Result& result) {
         return "too expensive";
     case Result::Compiled: {
         std::string s = "kinds ";
-        for (size_t i = 0; i < result.kinds.size(); ++i)
-            s += (i ? "," : "") + std::to_string(result.kinds[i]);
+        for (size_t i = 0; i < result.kinds.size(); ++i) {
+            if (i)
+                s += ',';
+            s += std::to_string(result.kinds[i]);
+        }
         return s;
     }
     case Result::Error: {

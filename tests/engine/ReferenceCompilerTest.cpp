@@ -585,8 +585,11 @@ struct ShapeCase {
 
 std::string KindsOf(std::uint8_t kind, int count, const std::string& tail = "") {
     std::string s = "kinds ";
-    for (int i = 0; i < count; ++i)
-        s += (i ? "," : "") + std::to_string(kind);
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            s += ',';
+        s += std::to_string(kind);
+    }
     return s + tail;
 }
 

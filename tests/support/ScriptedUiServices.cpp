@@ -1,5 +1,7 @@
 #include "ScriptedUiServices.h"
 
+#include <QPageSize>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -17,6 +19,7 @@ ScriptedUiServices::~ScriptedUiServices() {
     EXPECT_TRUE(fileAnswers.empty()) << "scripted file names left unused";
     EXPECT_TRUE(fontAnswers.empty()) << "scripted fonts left unused";
     EXPECT_TRUE(colorAnswers.empty()) << "scripted colours left unused";
+    EXPECT_TRUE(pdfAnswers.empty()) << "scripted print jobs left unused";
 }
 
 MsgResult ScriptedUiServices::messageBox(QWidget*, const QString& caption, const QString& text,
@@ -85,6 +88,23 @@ void ScriptedUiServices::setClipboardText(const QString& text) {
 bool ScriptedUiServices::openUrl(const QUrl& url) {
     openedUrls.append(url);
     return true;
+}
+
+std::unique_ptr<QPrinter> ScriptedUiServices::defaultPrinter() {
+    if (printer.isEmpty())
+        return nullptr;
+    if (pdfAnswers.empty()) {
+        ADD_FAILURE() << "unexpected print job";
+        return nullptr;
+    }
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    job->setOutputFormat(QPrinter::PdfFormat);
+    job->setOutputFileName(pdfAnswers.front());
+    if (paperInches)
+        job->setPageSize(QPageSize(*paperInches, QPageSize::Inch));
+    printedPdfs.append(pdfAnswers.front());
+    pdfAnswers.pop_front();
+    return job;
 }
 
 int ScriptedUiServices::showModal(QDialog& dialog) {

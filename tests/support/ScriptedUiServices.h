@@ -32,7 +32,12 @@ class ScriptedUiServices final : public platform::UiServices {
     void answerFileName(const QString& path) { fileAnswers.push_back(path); }
     void answerFont(std::optional<platform::FontChoice> choice) { fontAnswers.push_back(choice); }
     void answerColor(std::optional<QColor> color) { colorAnswers.push_back(color); }
+    // A named default printer also makes the system list a printer.
     void setDefaultPrinter(const QString& name) { printer = name; }
+    // The paper the default printer reports; nothing: it cannot be asked.
+    void setDefaultPaperSize(std::optional<QSizeF> inches) { paperInches = inches; }
+    // The next print job on the default printer goes to this PDF file.
+    void answerPrintToPdf(const QString& path) { pdfAnswers.push_back(path); }
 
     // What the program did.
     QList<ShownMessage> messages;
@@ -42,6 +47,7 @@ class ScriptedUiServices final : public platform::UiServices {
     std::optional<platform::FontChoice> fontDialogOpenedWith; // the last font dialog's start
     QString clipboard;
     int clipboardWrites = 0;
+    QStringList printedPdfs; // the files the print jobs went to, in order
 
     platform::MsgResult messageBox(QWidget* parent, const QString& caption, const QString& text,
                                    platform::MsgIcon icon, platform::MsgButtons buttons) override;
@@ -56,6 +62,9 @@ class ScriptedUiServices final : public platform::UiServices {
     QString clipboardText() override { return clipboard; }
     bool openUrl(const QUrl& url) override;
     QString defaultPrinterName() override { return printer; }
+    bool hasPrinter() override { return !printer.isEmpty(); }
+    std::optional<QSizeF> defaultPaperSizeInches() override { return paperInches; }
+    std::unique_ptr<QPrinter> defaultPrinter() override;
     int showModal(QDialog& dialog) override;
 
   private:
@@ -66,6 +75,8 @@ class ScriptedUiServices final : public platform::UiServices {
     std::deque<std::optional<platform::FontChoice>> fontAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     QString printer;
+    std::optional<QSizeF> paperInches;
+    std::deque<QString> pdfAnswers;
 };
 
 } // namespace testsupport

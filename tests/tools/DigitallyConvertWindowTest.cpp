@@ -78,10 +78,9 @@ TEST_F(DigitallyConvertWindow, ListHoldsTheTwelveConversionsFromTheFirst) {
 }
 
 TEST_F(DigitallyConvertWindow, TabGoesFromNumberToListToButtonToResult) {
-    QWidget* expected[] = {child<QLineEdit>(window, "edtSource"),
-                           child<QComboBox>(window, "drpMode"),
-                           child<QPushButton>(window, "btnConvert"),
-                           child<QLineEdit>(window, "edtResult")};
+    QWidget* expected[] = {
+        child<QLineEdit>(window, "edtSource"), child<QComboBox>(window, "drpMode"),
+        child<QPushButton>(window, "btnConvert"), child<QLineEdit>(window, "edtResult")};
     for (std::size_t k = 0; k + 1 < std::size(expected); ++k) {
         QWidget* next = expected[k]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
@@ -157,16 +156,16 @@ const QString kOnlyDigits = QStringLiteral("转换数字只能由数字0-9和字
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DigitallyConvertWindowRefusals,
-    testing::Values(
-        RefusalCase{"Empty", "", "2进制 --> 8进制", kEnterNumber, platform::MsgIcon::Information},
-        RefusalCase{"Blanks", "   ", "10进制 --> 2进制", kEnterNumber,
-                    platform::MsgIcon::Information},
-        RefusalCase{"BlankInsideBinary", "10 1", "2进制 --> 10进制", kOnlyDigits,
-                    platform::MsgIcon::Warning},
-        RefusalCase{"MinusSignInHex", "-1", "16进制 --> 2进制", kOnlyDigits,
-                    platform::MsgIcon::Warning},
-        RefusalCase{"ChineseInOctal", QStringLiteral("七"), "8进制 --> 2进制", kOnlyDigits,
-                    platform::MsgIcon::Warning}),
+    testing::Values(RefusalCase{"Empty", "", "2进制 --> 8进制", kEnterNumber,
+                                platform::MsgIcon::Information},
+                    RefusalCase{"Blanks", "   ", "10进制 --> 2进制", kEnterNumber,
+                                platform::MsgIcon::Information},
+                    RefusalCase{"BlankInsideBinary", "10 1", "2进制 --> 10进制", kOnlyDigits,
+                                platform::MsgIcon::Warning},
+                    RefusalCase{"MinusSignInHex", "-1", "16进制 --> 2进制", kOnlyDigits,
+                                platform::MsgIcon::Warning},
+                    RefusalCase{"ChineseInOctal", QStringLiteral("七"), "8进制 --> 2进制",
+                                kOnlyDigits, platform::MsgIcon::Warning}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DigitallyConvertWindow, KeepsItsContentsWhenHiddenAndShownAgain) {
@@ -175,7 +174,8 @@ TEST_F(DigitallyConvertWindow, KeepsItsContentsWhenHiddenAndShownAgain) {
     EXPECT_FALSE(window.isVisible());
     window.show();
     EXPECT_EQ(child<QLineEdit>(window, "edtSource")->text(), QStringLiteral("777"));
-    EXPECT_EQ(child<QComboBox>(window, "drpMode")->currentText(), QStringLiteral("8进制 --> 16进制"));
+    EXPECT_EQ(child<QComboBox>(window, "drpMode")->currentText(),
+              QStringLiteral("8进制 --> 16进制"));
     EXPECT_EQ(result(), QStringLiteral("1FF"));
 }
 

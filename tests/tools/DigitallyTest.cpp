@@ -140,8 +140,8 @@ TEST_P(DecimalToBaseTest, WritesDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DecimalToBaseTest,
-    testing::Values(ToBaseCase{"ZeroIsOneDigit", 0, 2, "0"},
-                    ToBaseCase{"SingleDigit", 9, 10, "9"}, ToBaseCase{"ExactlyBase", 16, 16, "10"},
+    testing::Values(ToBaseCase{"ZeroIsOneDigit", 0, 2, "0"}, ToBaseCase{"SingleDigit", 9, 10, "9"},
+                    ToBaseCase{"ExactlyBase", 16, 16, "10"},
                     ToBaseCase{"UpperCaseLetters", 255, 16, "FF"},
                     ToBaseCase{"Binary", 10, 2, "1010"}, ToBaseCase{"Octal", 64, 8, "100"},
                     ToBaseCase{"Base36", 1295, 36, "ZZ"},
@@ -165,7 +165,7 @@ TEST(DecimalToBaseTest, ReadsBackToTheSameValue) {
 }
 
 TEST(ConversionTableTest, TwelveEntriesInListOrder) {
-    const char* codes[] = {"2->8",  "2->10", "2->16", "8->2",  "8->10", "8->16",
+    const char* codes[] = {"2->8",  "2->10", "2->16",  "8->2",  "8->10", "8->16",
                            "10->2", "10->8", "10->16", "16->2", "16->8", "16->10"};
     ASSERT_EQ(kConversions.size(), std::size(codes));
     for (std::size_t k = 0; k < kConversions.size(); ++k) {
@@ -199,42 +199,42 @@ TEST_P(ConvertTest, GivesTheResultText) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ConvertTest,
-    testing::Values(
-        ConvertCase{"BinaryToDecimal", "2->10", "1010", "10"},
-        ConvertCase{"BinaryToOctal", "2->8", "101010", "52"},
-        ConvertCase{"BinaryTwelveToHex", "2->16", "12", "4"},
-        ConvertCase{"OctalToBinary", "8->2", "17", "1111"},
-        ConvertCase{"OctalToHex", "8->16", "777", "1FF"},
-        ConvertCase{"OctalToDecimal", "8->10", "777", "511"},
-        ConvertCase{"DecimalZeroToBinary", "10->2", "0", "0"},
-        ConvertCase{"DecimalToOctal", "10->8", "64", "100"},
-        ConvertCase{"DecimalToHex", "10->16", "255", "FF"},
-        ConvertCase{"LettersAsDecimalAreZero", "10->2", "abc", "0"},
-        ConvertCase{"HexToBinary", "16->2", "FF", "11111111"},
-        ConvertCase{"HexToOctal", "16->8", "1F", "37"},
-        ConvertCase{"LowerCaseHexToDecimal", "16->10", "ff", "255"},
-        ConvertCase{"LargestHexToDecimal", "16->10", "7FFFFFFF", "2147483647"},
-        ConvertCase{"ThirtyTwoOnesAreMinusOne", "2->10", std::string(32, '1'), "-1"},
-        ConvertCase{"OctalWithBit31IsNegative", "8->10", "20000000000", "-2147483648"},
-        ConvertCase{"SurroundingBlanksIgnored", "16->10", " \t ff  ", "255"},
-        ConvertCase{"DecimalSurroundedByBlanks", "10->16", "  255 ", "FF"},
-        // Wrapping and out-of-range decimals.
-        ConvertCase{"DecimalAboveRangeIsZero", "10->16", "2147483648", "0"},
-        ConvertCase{"DecimalBelowRangeIsZero", "10->16", "-2147483649", "0"},
-        ConvertCase{"FortyDecimalDigitsAreZero", "10->2", std::string(40, '9'), "0"},
-        ConvertCase{"HexNeedingMoreThan32BitsWraps", "16->8", "100000000", "0"},
-        ConvertCase{"FortyBinaryDigitsWrap", "2->10", std::string(40, '1'), "-1"},
-        ConvertCase{"DecimalFractionIsZero", "10->2", "1.5", "0"},
-        ConvertCase{"DecimalInnerBlankIsZero", "10->2", "1 0", "0"},
-        ConvertCase{"DecimalPlusSign", "10->2", "+5", "101"},
-        ConvertCase{"DecimalTwoSignsAreZero", "10->2", "+-5", "0"},
-        ConvertCase{"DecimalLoneSignIsZero", "10->8", "-", "0"},
-        // Negative values written by DecimalToBase: two's complement digits.
-        ConvertCase{"MinusOneToHex", "10->16", "-1", "FFFFFFFF"},
-        ConvertCase{"MinusOneToBinary", "10->2", "-1", std::string(32, '1')},
-        ConvertCase{"SmallestToOctal", "10->8", "-2147483648", "20000000000"},
-        ConvertCase{"HexBit31ToDecimalIsUnsigned", "16->10", "FFFFFFFF", "4294967295"},
-        ConvertCase{"BinaryBit31ToHex", "2->16", "1" + std::string(31, '0'), "80000000"}),
+    testing::Values(ConvertCase{"BinaryToDecimal", "2->10", "1010", "10"},
+                    ConvertCase{"BinaryToOctal", "2->8", "101010", "52"},
+                    ConvertCase{"BinaryTwelveToHex", "2->16", "12", "4"},
+                    ConvertCase{"OctalToBinary", "8->2", "17", "1111"},
+                    ConvertCase{"OctalToHex", "8->16", "777", "1FF"},
+                    ConvertCase{"OctalToDecimal", "8->10", "777", "511"},
+                    ConvertCase{"DecimalZeroToBinary", "10->2", "0", "0"},
+                    ConvertCase{"DecimalToOctal", "10->8", "64", "100"},
+                    ConvertCase{"DecimalToHex", "10->16", "255", "FF"},
+                    ConvertCase{"LettersAsDecimalAreZero", "10->2", "abc", "0"},
+                    ConvertCase{"HexToBinary", "16->2", "FF", "11111111"},
+                    ConvertCase{"HexToOctal", "16->8", "1F", "37"},
+                    ConvertCase{"LowerCaseHexToDecimal", "16->10", "ff", "255"},
+                    ConvertCase{"LargestHexToDecimal", "16->10", "7FFFFFFF", "2147483647"},
+                    ConvertCase{"ThirtyTwoOnesAreMinusOne", "2->10", std::string(32, '1'), "-1"},
+                    ConvertCase{"OctalWithBit31IsNegative", "8->10", "20000000000", "-2147483648"},
+                    ConvertCase{"SurroundingBlanksIgnored", "16->10", " \t ff  ", "255"},
+                    ConvertCase{"DecimalSurroundedByBlanks", "10->16", "  255 ", "FF"},
+                    // Wrapping and out-of-range decimals.
+                    ConvertCase{"DecimalAboveRangeIsZero", "10->16", "2147483648", "0"},
+                    ConvertCase{"DecimalBelowRangeIsZero", "10->16", "-2147483649", "0"},
+                    ConvertCase{"FortyDecimalDigitsAreZero", "10->2", std::string(40, '9'), "0"},
+                    ConvertCase{"HexNeedingMoreThan32BitsWraps", "16->8", "100000000", "0"},
+                    ConvertCase{"FortyBinaryDigitsWrap", "2->10", std::string(40, '1'), "-1"},
+                    ConvertCase{"DecimalFractionIsZero", "10->2", "1.5", "0"},
+                    ConvertCase{"DecimalInnerBlankIsZero", "10->2", "1 0", "0"},
+                    ConvertCase{"DecimalPlusSign", "10->2", "+5", "101"},
+                    ConvertCase{"DecimalTwoSignsAreZero", "10->2", "+-5", "0"},
+                    ConvertCase{"DecimalLoneSignIsZero", "10->8", "-", "0"},
+                    // Negative values written by DecimalToBase: two's complement digits.
+                    ConvertCase{"MinusOneToHex", "10->16", "-1", "FFFFFFFF"},
+                    ConvertCase{"MinusOneToBinary", "10->2", "-1", std::string(32, '1')},
+                    ConvertCase{"SmallestToOctal", "10->8", "-2147483648", "20000000000"},
+                    ConvertCase{"HexBit31ToDecimalIsUnsigned", "16->10", "FFFFFFFF", "4294967295"},
+                    ConvertCase{"BinaryBit31ToHex", "2->16", "1" + std::string(31, '0'),
+                                "80000000"}),
     caseName<ConvertCase>);
 
 struct RefusalCase {

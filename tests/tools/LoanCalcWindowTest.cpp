@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -127,14 +128,20 @@ TEST_F(LoanCalcWindow, TwoTabsWithListsAndTotals) {
     }
 }
 
-TEST_F(LoanCalcWindow, TabOrderFollowsTheInputs) {
-    const char* names[] = {"spnDkje", "spnDknx", "edtDknll", "drpLlzk", "btnCalc", "lvwDebx"};
-    for (std::size_t k = 0; k + 1 < std::size(names); ++k) {
-        QWidget* next = child<QWidget>(window, names[k])->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus || next->focusProxy())
-            next = next->nextInFocusChain();
-        EXPECT_EQ(next, child<QWidget>(window, names[k + 1])) << names[k];
+// Tab goes through the inputs, the list and the totals of the shown tab, and
+// leaves a filled list at once instead of stepping through its cells.
+TEST_F(LoanCalcWindow, TabGoesThroughInputsListAndTotals) {
+    calculate(100000, 20, "6.80");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    child<QWidget>(window, "spnDkje")->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int press = 0; press < 7; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
     }
+    EXPECT_EQ(visited, QStringList({"spnDkje", "spnDknx", "edtDknll", "drpLlzk", "btnCalc",
+                                    "lvwDebx", "edtDebxZhkje", "edtDebxZzflx"}));
 }
 
 TEST_F(LoanCalcWindow, ReferenceLoanShowsTheDocumentedFigures) {
@@ -394,8 +401,8 @@ TEST_F(LoanCalcExport, FailedSaveShowsTheErrorAndKeepsTheOldFile) {
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].caption, QStringLiteral("青禾计算器"));
     EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Critical);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("无法保存文件“"))) <<
-        ui.messages[0].text;
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("无法保存文件“")))
+        << ui.messages[0].text;
     EXPECT_EQ(contents(path(name)), QByteArray("keep me"));
 }
 

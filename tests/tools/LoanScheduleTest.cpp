@@ -191,8 +191,8 @@ struct RateCase {
 class ScheduleSoundnessTest : public testing::TestWithParam<RateCase> {};
 
 TEST_P(ScheduleSoundnessTest, RepaysTheAmountInEqualInstalments) {
-    const LoanResult result = CalculateLoan(inputs(kLargestAmount, kLargestYears, GetParam().rate,
-                                                   kBaseRateEntry));
+    const LoanResult result =
+        CalculateLoan(inputs(kLargestAmount, kLargestYears, GetParam().rate, kBaseRateEntry));
     ASSERT_EQ(result.failure, LoanFailure::None);
     for (const Schedule* schedule : {&result.equalInstalments, &result.equalPrincipal}) {
         ASSERT_EQ(schedule->rows.size(), 1188u);
@@ -215,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{"OneE15", "0.000000000000001"}, RateCase{"OneE12", "1E-12"},
                     RateCase{"OneE9", "0.000000001"}, RateCase{"NearTheSwitch", "0.00000101"},
                     RateCase{"JustAboveTheSwitch", "0.00001"}, RateCase{"Small", "0.01"},
-                    RateCase{"Usual", "4.9"}, RateCase{"High", "36"},
-                    RateCase{"Usurious", "1000"}),
+                    RateCase{"Usual", "4.9"}, RateCase{"High", "36"}, RateCase{"Usurious", "1000"}),
     caseName<RateCase>);
 
 TEST(LoanScheduleTest, TinyRateChargesTheInterestItShould) {

@@ -147,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"LonePoint", ".", "'.' is not a valid floating point value"},
         ErrorCase{"PastedChinese", QStringLiteral("一米"),
                   QStringLiteral("'一米' is not a valid floating point value")},
-        ErrorCase{"PastedBeyondTheRange", "1E5000",
-                  "'1E5000' is not a valid floating point value"},
+        ErrorCase{"PastedBeyondTheRange", "1E5000", "'1E5000' is not a valid floating point value"},
         ErrorCase{"ProductOverflows", "1E4931", "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 

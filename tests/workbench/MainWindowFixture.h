@@ -9,6 +9,7 @@
 #include "U_About.h"
 #include "U_Donate.h"
 #include "U_Main.h"
+#include "U_Preview.h"
 #include "U_Startup.h"
 #include "WidgetLookup.h"
 
@@ -74,5 +75,6 @@ class MainWindowTest : public ::testing::Test {
     TfrmStartup startup;
     TfrmAbout about;
     TfrmDonate donate;
+    TQHsoftPreviewForm preview;
     std::unique_ptr<TfrmMain> window;
 };

@@ -135,15 +135,14 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInOrderWithCaptionShortcutAndPicture
 // Nothing the user can choose does nothing: commands not in this build yet are
 // disabled, with their toolbar buttons; the rest are enabled.
 TEST_F(MainWindowTest, CommandsNotInThisBuildAreDisabledWithTheirButtons) {
-    window->SetCompanionWindows({&startup, &about, &donate});
+    window->SetCompanionWindows({&startup, &about, &donate, &preview});
     window->CreateToolWindows();
-    // Print is not built yet; Save waits for a change.
-    const QSet<QString> disabled = {"mmiSave", "mmiPrint"};
+    // Save waits for a change.
+    const QSet<QString> disabled = {"mmiSave"};
     for (const ExpectedItem& expected : kExpectedItems)
         EXPECT_EQ(action(expected.name)->isEnabled(), !disabled.contains(expected.name))
             << expected.name;
-    for (const char* button : {"tbnSave", "tbnPrint"})
-        EXPECT_FALSE(control<QToolButton>(button)->isEnabled()) << button;
+    EXPECT_FALSE(control<QToolButton>("tbnSave")->isEnabled());
     QTest::keyClicks(editor(), "1");
     EXPECT_TRUE(action("mmiSave")->isEnabled()) << "a change enables Save";
     EXPECT_TRUE(control<QToolButton>("tbnSave")->isEnabled()) << "with its button";

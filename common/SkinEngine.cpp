@@ -1,0 +1,12 @@
+#include "SkinEngine.h"
+
+#include <QApplication>
+#include <QFile>
+
+bool ApplySkinFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The lite edition's main window: one expression field, the result, the
+// decimals, five options and the history of calculated formulas.
+//
+// How a command flows: a menu item (or its shortcut), a button or Enter in the
+// expression field runs one handler; the handler reads the controls, calls a
+// routine (LiteCalculation.h, HistoryFile.h, LiteSettings.h) or a dialog
+// through the desktop seam (platform::ui()), and shows the outcome. The menus
+// are built from the table in LiteMenuTable.cpp.
+//
+// Controls are private: the program and the tests reach them by object name.
+#include "LiteMenuTable.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class ClampingSpinBox;
+class TClickLabel;
+class TMDParser;
+class TfrmAbout;
+class TfrmDonate;
+struct LiteWindowSettings;
+
+// Where the running program keeps its files. Tests hand in temporary folders,
+// or an empty context: no settings file and no help page.
+struct TLiteContext {
+    QString exeFolder;    // ending in a separator; "help.htm" is looked for here
+    QString settingsFile; // "qhCalcS.ini"; empty: no settings are read or written
+
+    static TLiteContext ForRunningProgram();
+};
+
+// The about and donation windows the Help menu shows; without them their
+// commands stay disabled.
+struct TLiteCompanionWindows {
+    TfrmAbout* frmAbout = nullptr;
+    TfrmDonate* frmDonate = nullptr;
+};
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TfrmMain(const TLiteContext& context = {}, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    void SetCompanionWindows(const TLiteCompanionWindows& windows);
+
+    // The display-only entries that stand in for the system menu's extra items.
+    QMenu* createPopupMenu() override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    friend const std::vector<LiteMenuRow>& LiteMenuRows();
+
+    // ---- handlers ----
+    void btnCalcClick();
+    void mmiCalculateClick();
+    void mmiCalculateBClick();
+    void btnSaveasClick();
+    void mmiSaveasClick();
+    void btnFontClick();
+    void mmiFontClick();
+    void btnClearClick();
+    void mmiExitClick();
+    void mmiHelpDocumentClick();
+    void mmiDonateClick();
+    void mmiWebsiteClick();
+    void mmiAboutClick();
+    void pnlClearInputAndResultClick();
+    void pnlAutoAddLabelClick();
+    void pnlAutoCopyLabelClick();
+    void pnlFiltrateCommaLabelClick();
+    void pnlKeepSpaceClick();
+    void edtExpressionKeyUp();
+
+    // ---- window ----
+    void FormCreate();
+    void FormResize();
+    void LoadSettings();
+    void SaveSettings();
+    LiteWindowSettings CurrentSettings() const;
+    void ApplySettings(const LiteWindowSettings& settings);
+    void SetHistoryColors(const QColor& background, const QColor& text);
+
+    void BuildControls();
+    void BuildMenus();
+    QCheckBox* AddOption(QWidget* parent, const char* boxName, const char* labelName,
+                         const QString& caption, bool checked, void (TfrmMain::*labelClick)());
+
+    // ---- fields ----
+    TLiteContext Context;
+    TLiteCompanionWindows Companions;
+    std::unique_ptr<TMDParser> mdpCalc;
+    // The font dialog starts from the font last chosen in it, not the memo's.
+    QFont FontDialogFont;
+    QColor FontDialogColor;
+    bool EnterPressedInExpression = false;
+
+    // ---- controls ----
+    QWidget* pnlExpression = nullptr;
+    QLineEdit* edtExpression = nullptr;
+    QPushButton* btnCalc = nullptr;
+    QWidget* pnlResult = nullptr;
+    QLineEdit* edtResult = nullptr;
+    ClampingSpinBox* setXsws = nullptr;
+    QCheckBox* chkClearInputAndResult = nullptr;
+    QCheckBox* chkAutoAdd = nullptr;
+    QCheckBox* chkAutoCopy = nullptr;
+    QCheckBox* chkFiltrateComma = nullptr;
+    QCheckBox* chkKeepSpace = nullptr;
+    QPushButton* btnFont = nullptr;
+    QPushButton* btnSaveas = nullptr;
+    QPushButton* btnClear = nullptr;
+    QPlainTextEdit* memHistory = nullptr;
+
+    QMenu* mmiRootFile = nullptr;
+    QMenu* mmiRootHelp = nullptr;
+    QAction *mmiSaveas = nullptr, *mmiFont = nullptr, *mmiCalculate = nullptr,
+            *mmiCalculateB = nullptr, *mmiExit = nullptr;
+    QAction *mmiHelpDocument = nullptr, *mmiDonate = nullptr, *mmiWebsite = nullptr,
+            *mmiAbout = nullptr;
+};

@@ -1,0 +1,132 @@
+// The lite window's commands: Calculate, the history's Save As, Clear and
+// Font, and the Help menu.
+#include "AppInfo.h"
+#include "ClampingSpinBox.h"
+#include "Clipboard.h"
+#include "HistoryFile.h"
+#include "LiteCalculation.h"
+#include "MDParser10.h"
+#include "SheetCalculation.h"
+#include "U_About.h"
+#include "U_Donate.h"
+#include "U_MainS.h"
+#include "UiServices.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+const QString kHelpFileName = QStringLiteral("help.htm");
+const QString kSaveCaption = QStringLiteral("保存结算结果");
+const QString kSaveFilter = QStringLiteral("Text Files ( *.txt )");
+
+} // namespace
+
+void TfrmMain::btnCalcClick() {
+    const LiteCalculation outcome =
+        CalculateLite(*mdpCalc, edtExpression->text(), setXsws->shownValue(),
+                      {chkFiltrateComma->isChecked(), chkKeepSpace->isChecked()});
+    switch (outcome.outcome) {
+    case LiteOutcome::Empty:
+        return;
+    case LiteOutcome::Invalid:
+        edtResult->setText(outcome.resultText);
+        platform::ui().messageBox(this, kAppTitle, kInvalidExpressionMessage, MsgIcon::Warning,
+                                  MsgButtons::Ok);
+        return;
+    case LiteOutcome::Calculated:
+        edtResult->setText(outcome.resultText);
+        if (chkClearInputAndResult->isChecked()) {
+            edtExpression->clear();
+            edtResult->setText(QStringLiteral("0"));
+        }
+        if (chkAutoAdd->isChecked())
+            memHistory->appendPlainText(outcome.historyLine);
+        if (chkAutoCopy->isChecked())
+            SetClipboardText(outcome.resultText);
+        return;
+    }
+}
+
+void TfrmMain::mmiCalculateClick() {
+    btnCalcClick();
+}
+
+void TfrmMain::mmiCalculateBClick() {
+    btnCalcClick();
+}
+
+void TfrmMain::edtExpressionKeyUp() {
+    btnCalcClick();
+}
+
+void TfrmMain::btnSaveasClick() {
+    const QString chosen = platform::ui().saveFileName(this, kSaveCaption, {}, kSaveFilter);
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = HistoryFileName(chosen);
+    if (QFileInfo::exists(fileName)) {
+        const QString question =
+            QStringLiteral("文件已经存在,你确定要覆盖文件[") + fileName + QStringLiteral("]吗?");
+        if (platform::ui().messageBox(this, kAppTitle, question, MsgIcon::Question,
+                                      MsgButtons::YesNo) != MsgResult::Yes)
+            return;
+    }
+    const QString error = WriteHistoryFile(fileName, HistoryLines(memHistory->toPlainText()));
+    if (!error.isEmpty())
+        platform::ui().messageBox(this, kAppTitle, error, MsgIcon::Critical, MsgButtons::Ok);
+}
+
+void TfrmMain::mmiSaveasClick() {
+    btnSaveasClick();
+}
+
+void TfrmMain::btnClearClick() {
+    if (platform::ui().messageBox(this, kAppTitle, QStringLiteral("你确定要清空历次计算结果吗?"),
+                                  MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
+        memHistory->clear();
+}
+
+void TfrmMain::btnFontClick() {
+    const auto choice = platform::ui().chooseFont(this, FontDialogFont, FontDialogColor);
+    if (!choice)
+        return;
+    FontDialogFont = choice->font;
+    FontDialogColor = choice->color;
+    memHistory->setFont(choice->font);
+    SetHistoryColors(memHistory->palette().color(QPalette::Base), choice->color);
+}
+
+void TfrmMain::mmiFontClick() {
+    btnFontClick();
+}
+
+void TfrmMain::mmiExitClick() {
+    close();
+}
+
+void TfrmMain::mmiHelpDocumentClick() {
+    const QString helpFile = Context.exeFolder + kHelpFileName;
+    if (!Context.exeFolder.isEmpty() && QFileInfo::exists(helpFile))
+        platform::ui().openUrl(QUrl::fromLocalFile(helpFile));
+}
+
+void TfrmMain::mmiWebsiteClick() {
+    platform::ui().openUrl(QUrl(MakerInfo::kWebsiteUrl));
+}
+
+void TfrmMain::mmiDonateClick() {
+    platform::ui().showModal(*Companions.frmDonate);
+}
+
+void TfrmMain::mmiAboutClick() {
+    platform::ui().showModal(*Companions.frmAbout);
+}

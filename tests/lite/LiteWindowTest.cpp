@@ -1,0 +1,422 @@
+// The lite window driven as a user does: keys in the expression field, the
+// options, the history commands and the Help menu, with the scripted desktop
+// seam answering every prompt.
+#include "ClampingSpinBox.h"
+#include "ClickLabel.h"
+#include "QStringPrinting.h"
+#include "ScriptedUiServices.h"
+#include "U_About.h"
+#include "U_Donate.h"
+#include "U_MainS.h"
+#include "WidgetLookup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+using testsupport::child;
+
+namespace {
+
+class LiteWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { open({}); }
+    void TearDown() override {
+        window.reset();
+        QApplication::processEvents();
+    }
+
+    void open(const TLiteContext& context) {
+        window = std::make_unique<TfrmMain>(context);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        expression()->setFocus();
+    }
+
+    template <typename Control> Control* control(const char* name) const {
+        return child<Control>(*window, name);
+    }
+    QLineEdit* expression() const { return control<QLineEdit>("edtExpression"); }
+    QLineEdit* result() const { return control<QLineEdit>("edtResult"); }
+    QPlainTextEdit* history() const { return control<QPlainTextEdit>("memHistory"); }
+    QCheckBox* option(const char* name) const { return control<QCheckBox>(name); }
+
+    // Types the text into the expression field and presses Enter.
+    void enter(const QString& text) {
+        expression()->setText(text);
+        QTest::keyClick(expression(), Qt::Key_Return);
+    }
+
+    testsupport::ScriptedUiServices ui;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(LiteWindowTest, FirstStartLooksAsDesigned) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("青禾计算器 v6.6 简易版"));
+    EXPECT_EQ(expression()->text(), QString());
+    EXPECT_EQ(result()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(result()->isReadOnly());
+    EXPECT_EQ(control<ClampingSpinBox>("setXsws")->value(), 2);
+    EXPECT_FALSE(option("chkClearInputAndResult")->isChecked());
+    EXPECT_TRUE(option("chkAutoAdd")->isChecked());
+    EXPECT_TRUE(option("chkAutoCopy")->isChecked());
+    EXPECT_FALSE(option("chkFiltrateComma")->isChecked());
+    EXPECT_FALSE(option("chkKeepSpace")->isChecked());
+    EXPECT_TRUE(history()->isReadOnly());
+    EXPECT_EQ(history()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(history()->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(history()->toPlainText(), QString());
+}
+
+TEST_F(LiteWindowTest, EnterCalculatesAddsToHistoryAndCopies) {
+    enter(QStringLiteral("1+2="));
+    EXPECT_EQ(result()->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("1+2=3.00"));
+    EXPECT_EQ(ui.clipboard, QStringLiteral("3.00"));
+    EXPECT_EQ(expression()->text(), QStringLiteral("1+2="));
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    enter(QStringLiteral("2*pi"));
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("1+2=3.00\n2*pi=6.28"));
+}
+
+TEST_F(LiteWindowTest, EnterWithModifiersCalculatesToo) {
+    expression()->setText(QStringLiteral("2+2"));
+    QTest::keyClick(expression(), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(result()->text(), QStringLiteral("4.00"));
+    expression()->setText(QStringLiteral("3+3"));
+    QTest::keyClick(expression(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(result()->text(), QStringLiteral("6.00"));
+}
+
+// A warning closed with Enter hands the key's release to the expression field;
+// that release must not calculate (and warn) again.
+TEST_F(LiteWindowTest, ReleaseOfEnterWithoutItsPressDoesNothing) {
+    expression()->setText(QStringLiteral("1+("));
+    QTest::keyRelease(expression(), Qt::Key_Return);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LiteWindowTest, ButtonAndBothMenuItemsCalculate) {
+    expression()->setText(QStringLiteral("1+1"));
+    QTest::mouseClick(control<QPushButton>("btnCalc"), Qt::LeftButton);
+    control<QAction>("mmiCalculate")->trigger();
+    control<QAction>("mmiCalculateB")->trigger();
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("1+1=2.00\n1+1=2.00\n1+1=2.00"));
+    EXPECT_EQ(control<QAction>("mmiCalculate")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(control<QAction>("mmiCalculateB")->shortcut(), QKeySequence(Qt::Key_F9));
+}
+
+TEST_F(LiteWindowTest, InvalidExpressionWarnsAndLeavesEverythingElse) {
+    enter(QStringLiteral("5"));
+    ui.clipboard = QStringLiteral("kept");
+    enter(QStringLiteral("1+("));
+    EXPECT_EQ(result()->text(), QStringLiteral("0"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("青禾计算器"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("表达式无效,无法计算结果!"));
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("5=5.00"));
+    EXPECT_EQ(ui.clipboard, QStringLiteral("kept"));
+    EXPECT_EQ(expression()->text(), QStringLiteral("1+("));
+}
+
+TEST_F(LiteWindowTest, BlankOrEqualsOnlyInputDoesNothing) {
+    enter(QStringLiteral("7"));
+    const int writes = ui.clipboardWrites;
+    for (const QString& input : {QStringLiteral("   "), QStringLiteral("=="), QString()}) {
+        enter(input);
+        EXPECT_EQ(result()->text(), QStringLiteral("7.00")) << input;
+    }
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("7=7.00"));
+    EXPECT_EQ(ui.clipboardWrites, writes);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LiteWindowTest, ClearOptionEmptiesInputAndResultButKeepsHistoryAndClipboard) {
+    option("chkClearInputAndResult")->setChecked(true);
+    enter(QStringLiteral("1+2"));
+    EXPECT_EQ(expression()->text(), QString());
+    EXPECT_EQ(result()->text(), QStringLiteral("0"));
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("1+2=3.00"));
+    EXPECT_EQ(ui.clipboard, QStringLiteral("3.00"));
+}
+
+TEST_F(LiteWindowTest, WithoutAddAndCopyOnlyTheResultShows) {
+    option("chkAutoAdd")->setChecked(false);
+    option("chkAutoCopy")->setChecked(false);
+    enter(QStringLiteral("1+2"));
+    EXPECT_EQ(result()->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(history()->toPlainText(), QString());
+    EXPECT_EQ(ui.clipboardWrites, 0);
+}
+
+TEST_F(LiteWindowTest, CommaAndBlankOptionsTakeEffectAtTheNextCalculation) {
+    enter(QStringLiteral("1,000+1"));
+    ASSERT_EQ(ui.messages.size(), 1); // the comma reaches the parser
+    option("chkFiltrateComma")->setChecked(true);
+    option("chkKeepSpace")->setChecked(true);
+    enter(QStringLiteral("1,000+1"));
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("1,000+1 = 1001.00"));
+}
+
+TEST_F(LiteWindowTest, DecimalsAsTheSpinBoxShowsThem) {
+    auto* decimals = control<ClampingSpinBox>("setXsws");
+    decimals->setValue(8);
+    enter(QStringLiteral("123456789.123456789"));
+    EXPECT_EQ(result()->text(), QStringLiteral("123456789.12345700"));
+    decimals->setValue(0);
+    enter(QStringLiteral("2.5"));
+    EXPECT_EQ(result()->text(), QStringLiteral("3"));
+}
+
+struct OptionLabel {
+    const char* box;
+    const char* label;
+};
+
+TEST_F(LiteWindowTest, ClickingAnOptionLabelTogglesItsBox) {
+    const OptionLabel labels[] = {{"chkClearInputAndResult", "pnlClearInputAndResult"},
+                                  {"chkAutoAdd", "pnlAutoAddLabel"},
+                                  {"chkAutoCopy", "pnlAutoCopyLabel"},
+                                  {"chkFiltrateComma", "pnlFiltrateCommaLabel"},
+                                  {"chkKeepSpace", "pnlKeepSpace"}};
+    for (const OptionLabel& row : labels) {
+        QCheckBox* box = option(row.box);
+        auto* label = control<TClickLabel>(row.label);
+        const bool before = box->isChecked();
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_EQ(box->isChecked(), !before) << row.label;
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_EQ(box->isChecked(), before) << row.label;
+    }
+}
+
+TEST_F(LiteWindowTest, SaveAppendsTxtAndWritesGbkLinesWithCrLf) {
+    QTemporaryDir dir;
+    enter(QStringLiteral("1+2"));
+    enter(QStringLiteral("50％"));
+    ui.answerFileName(dir.filePath(QStringLiteral("history")));
+    QTest::mouseClick(control<QPushButton>("btnSaveas"), Qt::LeftButton);
+    ASSERT_EQ(ui.fileDialogs.size(), 1);
+    EXPECT_TRUE(ui.fileDialogs[0].save);
+    EXPECT_EQ(ui.fileDialogs[0].caption, QStringLiteral("保存结算结果"));
+    QFile saved(dir.filePath(QStringLiteral("history.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("1+2=3.00\r\n50\xa3\xa5=0.50\r\n"));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LiteWindowTest, EmptyHistorySavesZeroBytesUnderAnUpperCaseTxtName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("H.TXT"));
+    ui.answerFileName(path);
+    control<QAction>("mmiSaveas")->trigger();
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".txt")));
+}
+
+TEST_F(LiteWindowTest, ExistingFileOverwrittenOnlyAfterYes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("h.txt"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    enter(QStringLiteral("4"));
+    ui.answerFileName(path);
+    ui.answerMessage(MsgResult::No);
+    control<QAction>("mmiSaveas")->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?"));
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old\r\n"));
+    file.close();
+
+    ui.answerFileName(path);
+    ui.answerMessage(MsgResult::Yes);
+    control<QAction>("mmiSaveas")->trigger();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("4=4.00\r\n"));
+}
+
+TEST_F(LiteWindowTest, CancelledSaveWritesNothing) {
+    ui.answerFileName(QString());
+    control<QAction>("mmiSaveas")->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LiteWindowTest, FailedSaveSaysWhyAndKeepsTheHistory) {
+    QTemporaryDir dir;
+    enter(QStringLiteral("4"));
+    const QString path = dir.filePath(QStringLiteral("missing/h.txt"));
+    ui.answerFileName(path);
+    control<QAction>("mmiSaveas")->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cannot create file \"") + path))
+        << ui.messages[0].text;
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("4=4.00"));
+}
+
+TEST_F(LiteWindowTest, ClearAsksFirst) {
+    enter(QStringLiteral("4"));
+    ui.answerMessage(MsgResult::No);
+    QTest::mouseClick(control<QPushButton>("btnClear"), Qt::LeftButton);
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("4=4.00"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("你确定要清空历次计算结果吗?"));
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+
+    ui.answerMessage(MsgResult::Yes);
+    QTest::mouseClick(control<QPushButton>("btnClear"), Qt::LeftButton);
+    EXPECT_EQ(history()->toPlainText(), QString());
+}
+
+TEST_F(LiteWindowTest, FontDialogStartsFromItsOwnLastFontNotTheMemos) {
+    QFont chosen(QStringLiteral("DejaVu Serif"), 17);
+    chosen.setItalic(true);
+    ui.answerFont(platform::FontChoice{chosen, QColor(0, 128, 0)});
+    QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
+    ASSERT_TRUE(ui.fontDialogOpenedWith.has_value());
+    EXPECT_EQ(ui.fontDialogOpenedWith->font.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(ui.fontDialogOpenedWith->font.pointSize(), 8);
+    EXPECT_EQ(history()->font().pointSize(), 17);
+    EXPECT_TRUE(history()->font().italic());
+    EXPECT_EQ(history()->palette().color(QPalette::Text), QColor(0, 128, 0));
+
+    history()->setFont(QFont(QStringLiteral("DejaVu Sans"), 30));
+    ui.answerFont(std::nullopt);
+    control<QAction>("mmiFont")->trigger();
+    EXPECT_EQ(ui.fontDialogOpenedWith->font.pointSize(), 17);
+    EXPECT_EQ(history()->font().pointSize(), 30); // cancelled: nothing changes
+}
+
+TEST_F(LiteWindowTest, HelpPageOpenedOnlyWhenPresent) {
+    QTemporaryDir dir;
+    window.reset();
+    open({dir.path() + QLatin1Char('/'), QString()});
+    control<QAction>("mmiHelpDocument")->trigger();
+    EXPECT_TRUE(ui.openedUrls.isEmpty());
+
+    const QString help = dir.filePath(QStringLiteral("help.htm"));
+    QFile file(help);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    control<QAction>("mmiHelpDocument")->trigger();
+    ASSERT_EQ(ui.openedUrls.size(), 1);
+    EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(help));
+    EXPECT_EQ(control<QAction>("mmiHelpDocument")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(LiteWindowTest, HelpMenuShowsTheSharedWindowsAndTheWebSite) {
+    EXPECT_FALSE(control<QAction>("mmiAbout")->isEnabled());
+    TfrmAbout about;
+    TfrmDonate donate;
+    window->SetCompanionWindows({&about, &donate});
+    control<QAction>("mmiAbout")->trigger();
+    control<QAction>("mmiDonate")->trigger();
+    control<QAction>("mmiWebsite")->trigger();
+    ASSERT_EQ(ui.modalWindows.size(), 2);
+    EXPECT_EQ(ui.modalWindows[0], &about);
+    EXPECT_EQ(ui.modalWindows[1], &donate);
+    ASSERT_EQ(ui.openedUrls.size(), 1);
+    EXPECT_EQ(ui.openedUrls[0].scheme(), QStringLiteral("https"));
+}
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+TEST_F(LiteWindowTest, MenusAsTheTableGivesThem) {
+    const MenuItem items[] = {
+        {"mmiSaveas", "另存为(&S)", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mmiFont", "字体(&T)", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"mmiCalculate", "计算", QKeySequence(Qt::Key_F5)},
+        {"mmiCalculateB", "计算", QKeySequence(Qt::Key_F9)},
+        {"mmiExit", "退出(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"mmiHelpDocument", "帮助文档(&D)", QKeySequence(Qt::Key_F1)},
+        {"mmiDonate", "捐助(&J)", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {"mmiAbout", "关于(&M)", QKeySequence(Qt::CTRL | Qt::Key_M)},
+    };
+    for (const MenuItem& item : items) {
+        auto* action = control<QAction>(item.name);
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
+    }
+    EXPECT_EQ(control<QAction>("mmiWebsite")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_EQ(control<QMenu>("mmiRootFile")->title(), QStringLiteral("文件(&F)"));
+    EXPECT_EQ(control<QMenu>("mmiRootHelp")->title(), QStringLiteral("帮助(&H)"));
+}
+
+TEST_F(LiteWindowTest, ExitClosesTheWindow) {
+    control<QAction>("mmiExit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(LiteWindowTest, TooSmallSnapsBackAndFieldsFollowTheWidth) {
+    window->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_GE(window->width(), 377);
+    EXPECT_GE(window->height(), 400);
+    window->resize(600, 520);
+    QApplication::processEvents();
+    auto* expressionPanel = control<QWidget>("pnlExpression");
+    auto* resultPanel = control<QWidget>("pnlResult");
+    EXPECT_EQ(expression()->width(), expressionPanel->width() - 16);
+    EXPECT_EQ(result()->width(), resultPanel->width() - 17);
+    EXPECT_GT(result()->width(), 500);
+}
+
+TEST_F(LiteWindowTest, TabWalksTheControlsTopToBottom) {
+    const char* order[] = {
+        "btnCalc",    "edtResult",   "setXsws",          "chkClearInputAndResult",
+        "chkAutoAdd", "chkAutoCopy", "chkFiltrateComma", "chkKeepSpace",
+        "btnFont",    "btnSaveas",   "btnClear",         "memHistory"};
+    QWidget* previous = expression();
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        // A spin box takes the focus through its inner line edit.
+        if (focused->parentWidget() && focused->parentWidget()->objectName() == "setXsws")
+            focused = focused->parentWidget();
+        EXPECT_EQ(focused->objectName(), QString::fromUtf8(name))
+            << "after " << previous->objectName();
+        previous = focused;
+    }
+}
+
+TEST_F(LiteWindowTest, WindowMenuListsTheProgramsDetails) {
+    std::unique_ptr<QMenu> menu(window->createPopupMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    ASSERT_EQ(texts.size(), 5);
+    EXPECT_EQ(texts[0], QStringLiteral("软件：青禾计算器"));
+    EXPECT_EQ(texts[1], QStringLiteral("版本：v6.6"));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The print preview component: pages recorded as vector drawings, shown side
+// by side and row by row with 30 pixels between them, and printed on the
+// default printer.
+//
+// How pages flow: Clear(); for every page BeginPage() hands out a painter on a
+// blank page (page pixels, origin at the top left corner), the caller draws,
+// EndPage() finishes the recording and shows it. Painting draws only the pages
+// in view, from their recordings, at the zoom factor; Print() plays every
+// recording once more, stretched onto the printer's printable page.
+//
+// The view scrolls with its scroll bars, the mouse wheel and, in drag mode, by
+// dragging the pages with the left button; a click marks its page. The page
+// size comes from the default printer through the desktop seam.
+#include "PreviewLayout.h"
+
+#include <QAbstractScrollArea>
+#include <QPainter>
+#include <QPicture>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+enum class PreviewMouseMode { None, Drag, ZoomIn, ZoomOut };
+
+class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
+    Q_OBJECT
+  public:
+    static constexpr int kPageGap = 30;       // between pages and around them
+    static constexpr int kDefaultMargin = 96; // one inch at 96 dots per inch
+    static constexpr double kMinZoom = 0.1;   // factors at or below are refused
+    static constexpr double kMaxZoom = 5.0;   // factors at or above are refused
+    static constexpr double kClickZoomStep = 1.25;
+
+    explicit TQHsoftPreview(QWidget* parent = nullptr);
+    ~TQHsoftPreview() override;
+
+    // The default printer's paper in screen pixels; Letter (8.5 x 11 inches)
+    // when no printer can be asked.
+    void UpdatePageSizeFromPrinter();
+    QSize PageSize() const { return PageSizePx; }
+    int PageWidth() const { return PageSizePx.width(); }
+    int PageHeight() const override { return PageSizePx.height(); }
+    int MarginLeft() const override { return kDefaultMargin; }
+    int MarginTop() const override { return kDefaultMargin; }
+    int MarginRight() const { return kDefaultMargin; }
+    int MarginBottom() const override { return kDefaultMargin; }
+
+    // Choosing ZoomIn or ZoomOut leaves the fit-width mode for a fixed factor;
+    // in those modes a left click zooms by one step.
+    void SetMouseMode(PreviewMouseMode mode);
+    PreviewMouseMode MouseMode() const { return Mode; }
+
+    void Clear() override;
+    QPainter& BeginPage() override;
+    void EndPage() override;
+    int PageCount() const { return static_cast<int>(Pages.size()); }
+    const QPicture& Page(int index) const { return Pages.at(static_cast<size_t>(index)); }
+
+    // Ignored when the factor is kMinZoom or less, kMaxZoom or more, or the
+    // current one. A factor set here is kept when the view is resized.
+    void SetZoom(double factor);
+    double Zoom() const { return ZoomFactor; }
+    // Fits the page width into the view and keeps it fitted on every resize.
+    void FitPageWidth();
+    bool FitsPageWidth() const { return FitWidth; }
+
+    int SelectedPage() const { return Selected; } // -1: none clicked yet
+    // Where page `index` stands in the view, in viewport pixels.
+    QRect PageRectInView(int index) const;
+
+    // The print job's title.
+    QString Title = QStringLiteral("Printing ...");
+    // Prints every page, in order, one sheet each, on the default printer. True
+    // when there was nothing to print or the job was sent; false when there is
+    // no default printer or it could not be started.
+    bool Print();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QSize ScaledPageSize() const;
+    int Columns() const;
+    int Rows() const;
+    QSize ContentSize() const;
+    // Left edge of the page columns in content pixels (centred when narrower
+    // than the view).
+    int ColumnsLeft() const;
+    QRect PageRectInContent(int index) const;
+    int PageAt(QPoint viewportPos) const;
+    double FittedZoom() const;
+    // Applies a new factor, keeping the view's top left corner on the same spot.
+    void ApplyZoom(double factor);
+    void UpdateScrollBars();
+
+    QSize PageSizePx;
+    std::vector<QPicture> Pages;
+    QPicture OpenPage;
+    QPainter OpenPainter;
+    double ZoomFactor = 1.0;
+    bool FitWidth = true;
+    PreviewMouseMode Mode = PreviewMouseMode::None;
+    int Selected = -1;
+    bool Dragging = false;
+    QPoint DragStart;       // where the left button went down
+    QPoint DragStartOffset; // the scroll position then
+    bool DragMoved = false;
+};

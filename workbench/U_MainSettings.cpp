@@ -1,0 +1,142 @@
+// The main window's settings file: placement, the editor's colours and font,
+// the skin, the decimals and the auto-copy switch.
+#include "AppInfo.h"
+#include "ClampingSpinBox.h"
+#include "IniFile.h"
+#include "PlainRichEdit.h"
+#include "SettingsValueForms.h"
+#include "TextRules.h"
+#include "U_Main.h"
+#include "UiServices.h"
+#include "WindowParts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+const QString kSection = QStringLiteral("qhCalc");
+const QString kMaximized = QStringLiteral("wsMaximized");
+// The file keeps the width plus 2 and the height minus 5; reading undoes both,
+// so that a window keeps its size from run to run.
+constexpr int kStoredWidthOffset = 2;
+constexpr int kStoredHeightOffset = -5;
+// Font sizes the editor can show; a stored size outside is brought inside.
+constexpr int kSmallestFontSize = 1;
+constexpr int kLargestFontSize = 400;
+constexpr QPoint kFarthestPosition(32000, 32000);
+
+QString settingsMessage(const QString& lead, const char* detail) {
+    return lead + QStringLiteral("\r详细信息为:") + QString::fromUtf8(detail);
+}
+
+} // namespace
+
+void TfrmMain::PlaceWindow(int left, int top, int width, int height) {
+    // A damaged file must not make a window that cannot be drawn or found: no
+    // larger than the desktop, and within reach of it.
+    const QRect desktop = QGuiApplication::primaryScreen()
+                              ? QGuiApplication::primaryScreen()->virtualGeometry()
+                              : QRect(0, 0, 1920, 1080);
+    const int largestWidth = std::max(desktop.width(), minimumWidth());
+    const int largestHeight = std::max(desktop.height(), minimumHeight());
+    move(std::clamp(left, kFarthestPosition.x() * -1, kFarthestPosition.x()),
+         std::clamp(top, kFarthestPosition.y() * -1, kFarthestPosition.y()));
+    resize(std::clamp(width, 1, largestWidth), std::clamp(height, 1, largestHeight));
+}
+
+void TfrmMain::LoadSettings() {
+    if (Context.settingsFile.isEmpty())
+        return;
+    if (!QFileInfo::exists(Context.settingsFile)) {
+        if (!mmiRootSkin->actions().isEmpty())
+            SkinMenuItemClick(mmiRootSkin->actions().first());
+        return;
+    }
+    const TIniFile ini(Context.settingsFile);
+    const auto read = [&](const char* key, const char* defaultValue) {
+        return ini.ReadString(kSection, QLatin1String(key), QLatin1String(defaultValue));
+    };
+    // A key of its own that the program never writes: the documents' key.
+    if (ini.ValueExists(kSection, QStringLiteral("DocumentKey")))
+        DocumentKey = ini.ReadString(kSection, QStringLiteral("DocumentKey"), {}).toStdString();
+    try {
+        if (read("MainFormWindowState", "wsNormal") != kMaximized) {
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            const int left = StrToInt(read("MainFormLeft", "10"));
+            const int top = StrToInt(read("MainFormTop", "10"));
+            const int width = StrToInt(read("MainFormWidth", "640")) - kStoredWidthOffset;
+            const int height = StrToInt(read("MainFormHeight", "480")) - kStoredHeightOffset;
+            PlaceWindow(left, top, width, height);
+        } else {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
+        const QColor background = HexTextToColor(read("BgColor", "E7EFFF"));
+        SetOwnColors(*retText, background, retText->palette().color(QPalette::Text));
+        const QColor text = HexTextToColor(read("FontColor", "0000A0"));
+        SetOwnColors(*retText, background, text);
+        QFont font = retText->font();
+        font.setPointSize(
+            std::clamp(StrToInt(read("FontSize", "14")), kSmallestFontSize, kLargestFontSize));
+        retText->setFont(font);
+        font.setFamily(read("FontName", "MS Sans Serif"));
+        retText->setFont(font);
+        TextToFontStyle(read("FontStyle", "1"), font);
+        retText->setFont(font);
+        FormSkin = read("FormSkin", "");
+        if (!FormSkin.isEmpty())
+            for (QAction* item : mmiRootSkin->actions())
+                if (TrimBlanks(item->text()).startsWith(FormSkin))
+                    SkinMenuItemClick(item);
+        setXsws->setValue(StrToInt(read("Decimals", "2")));
+        chkAutoCopy->setChecked(read("AutoCopy", "1") == QLatin1String("1"));
+    } catch (const ESettingsValueError& error) {
+        platform::ui().messageBox(
+            this, kAppTitle,
+            settingsMessage(QStringLiteral("程序初始化配置信息失败."), error.what()),
+            MsgIcon::Warning, MsgButtons::Ok);
+    }
+}
+
+void TfrmMain::SaveSettings() {
+    if (Context.settingsFile.isEmpty())
+        return;
+    TIniFile ini(Context.settingsFile);
+    const auto write = [&](const char* key, const QString& value) {
+        ini.WriteString(kSection, QLatin1String(key), value);
+    };
+    try {
+        const bool maximized = isMaximized();
+        write("MainFormWindowState", maximized ? kMaximized : QStringLiteral("wsNormal"));
+        if (!maximized) {
+            write("MainFormLeft", QString::number(x()));
+            write("MainFormTop", QString::number(y()));
+            write("MainFormWidth", QString::number(width() + kStoredWidthOffset));
+            write("MainFormHeight", QString::number(height() + kStoredHeightOffset));
+        }
+        write("BgColor", ColorToHexText(retText->palette().color(QPalette::Base)));
+        write("FontColor", ColorToHexText(retText->palette().color(QPalette::Text)));
+        // The design font is sized in pixels; the file keeps points.
+        write("FontSize", QString::number(QFontInfo(retText->font()).pointSize()));
+        write("FontName", retText->font().family());
+        write("FontStyle", FontStyleToText(retText->font()));
+        write("FormSkin", FormSkin);
+        write("Decimals", QString::number(setXsws->shownValue()));
+        write("AutoCopy", chkAutoCopy->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        ini.UpdateFile();
+    } catch (const EIniFileError& error) {
+        platform::ui().messageBox(
+            this, kAppTitle, settingsMessage(QStringLiteral("程序配置信息保存失败."), error.what()),
+            MsgIcon::Warning, MsgButtons::Ok);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The print preview window: the pages of the sheet in the preview component
+// npvNicePreview, a zoom list, "立即打印" and "关闭". Created once at start-up,
+// shown modally by the Print command after it has laid the sheet out.
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TQHsoftPreview;
+
+class TQHsoftPreviewForm : public QDialog {
+    Q_OBJECT
+  public:
+    // Takes the page size from the default printer now, once.
+    explicit TQHsoftPreviewForm(QWidget* parent = nullptr);
+
+    // Lays `lines` out on the preview's pages, replacing the previous ones.
+    void LayOutLines(const QStringList& lines);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void drpZoomChange(int index);
+    void btnPrintNowClick();
+    void btnCloseClick();
+
+    QWidget* pnlTop = nullptr;
+    QLabel* lblZoom = nullptr;
+    QComboBox* drpZoom = nullptr;
+    QPushButton* btnPrintNow = nullptr;
+    QPushButton* btnClose = nullptr;
+    TQHsoftPreview* npvNicePreview = nullptr;
+};
