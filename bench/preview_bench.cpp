@@ -3,6 +3,7 @@
 // Qt's offscreen platform. Scrolling repaints the view once per step; its cost
 // should not depend on the sheet's length, since only the pages in view are
 // drawn.
+#include "DesktopSetup.h"
 #include "PreviewLayout.h"
 #include "QHsoftPreview.h"
 #include "U_Preview.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::SetUpDesktop(app); // the print font's stand-in, as in the program
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

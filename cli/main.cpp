@@ -5,6 +5,9 @@
 //   qhcalc-cli --long add|sub|mul|div A B [--digits P], --perm N M, --comb N M
 //   qhcalc-cli --base CODE TEXT, --measure INDEX NUMBER, --loan AMOUNT YEARS RATE ADJUSTMENT
 //   qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]   lines as the lite edition
+//   qhcalc-cli --to-qhc TEXT-FILE OUT.qhc, --from-qhc FILE.qhc   documents
+#include "AppInfo.h"
+#include "DocumentCommands.h"
 #include "LiteMode.h"
 #include "LongArithmeticCommand.h"
 #include "RawMode.h"
@@ -29,11 +32,31 @@ constexpr const char* kUsage = "usage: qhcalc-cli [--decimals N] [FILE...]\n"
                                "       qhcalc-cli --base CODE TEXT\n"
                                "       qhcalc-cli --measure INDEX NUMBER\n"
                                "       qhcalc-cli --loan AMOUNT YEARS RATE ADJUSTMENT\n"
-                               "       qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]\n";
+                               "       qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]\n"
+                               "       qhcalc-cli --to-qhc TEXT-FILE OUT.qhc\n"
+                               "       qhcalc-cli --from-qhc FILE.qhc\n"
+                               "       qhcalc-cli --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Sheets are calculated as the full edition's Calculate does; a FILE ending in\n"
+    ".qhc is read as a document. --raw prints the engine's own results; --long,\n"
+    "--perm, --comb, --base, --measure and --loan print what the matching tool\n"
+    "window shows; --lite calculates lines as the lite edition does.\n"
+    "Exit status: 0 done, 1 an invalid sheet or a refused input, 2 bad arguments.\n"
+    "Every mode with examples: man qhcalc-cli\n";
 
 int usage() {
     std::cerr << kUsage;
     return 2;
+}
+
+// "qhcalc-cli 6.6": the version both editions show, without its "v".
+std::string versionLine() {
+    QString version = kAppVersion;
+    if (version.startsWith(QLatin1Char('v')))
+        version.remove(0, 1);
+    return "qhcalc-cli " + version.toStdString() + '\n';
 }
 
 bool readAll(std::istream& in, std::string* text) {
@@ -58,6 +81,8 @@ int main(int argc, char** argv) {
         return *status;
     if (auto status = runLiteCommand(args, std::cin, std::cout, std::cerr))
         return *status;
+    if (auto status = runDocumentCommand(args, std::cout, std::cerr))
+        return *status;
 
     bool raw = false, ops = false;
     int decimals = 2;
@@ -76,7 +101,10 @@ int main(int argc, char** argv) {
         } else if (arg == "-e" && i + 1 < args.size()) {
             sheets.push_back(args[++i]);
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage;
+            std::cout << kUsage << kHelp;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << versionLine();
             return 0;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return usage();
@@ -92,6 +120,12 @@ int main(int argc, char** argv) {
         std::string text;
         if (file == "-") {
             readAll(std::cin, &text);
+        } else if (isDocumentFile(file)) {
+            // A damaged document stops the run before anything is calculated.
+            auto sheet = readDocumentSheet(file, std::cerr);
+            if (!sheet)
+                return 1;
+            text = std::move(*sheet);
         } else {
             std::ifstream in(file, std::ios::binary);
             if (!in || !readAll(in, &text)) {

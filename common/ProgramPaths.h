@@ -11,11 +11,23 @@
 QString GetExePath();
 
 // The settings file `fileName` beside the executable when that folder may be
-// written, else in $XDG_CONFIG_HOME/qhcalc/ (by default ~/.config/qhcalc/).
+// written and is not an installed copy's (one with an installed data folder,
+// see DataFolders), else in $XDG_CONFIG_HOME/qhcalc/ (by default
+// ~/.config/qhcalc/).
 QString SettingsFilePath(const QString& fileName);
 // The same rule for a given program folder and configuration folder.
 QString SettingsFilePathFor(const QString& exeFolder, const QString& configFolder,
                             const QString& fileName);
+
+// The folders the program's own files (help, skins) are looked for in, each
+// ending in a separator: the executable's folder, then the installed data
+// folder (<prefix>/share/qhcalc/ for <prefix>/bin/).
+QStringList DataFolders();
+// The same for a given program folder.
+QStringList DataFoldersFor(const QString& exeFolder);
+// The path of `fileName` in the first of `folders` that holds it; empty when
+// none does.
+QString FindDataFile(const QStringList& folders, const QString& fileName);
 
 // The "Skin" folder beside the executable, then the installed data folder's.
 QStringList SkinFolders();

@@ -134,3 +134,10 @@ SheetResult CalculateSheet(TMDParser& parser, const QStringList& lines, int deci
         return {false, QStringLiteral("0")};
     return {true, FormatResult(EvaluateExpression(parser, expression), decimals)};
 }
+
+QStringList DocumentLinesOf(const QString& text) {
+    QStringList lines = SplitIntoLines(text);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}

@@ -18,6 +18,9 @@ int SubStrPosition(const QString& text, const QString& sub);
 // Splits a text (a selection) into lines at CR LF, CR, LF or the paragraph
 // separator U+2029, as a plain-text editor shows them.
 QStringList SplitIntoLines(const QString& text);
+// The lines a document keeps of a text: as SplitIntoLines, but a final line
+// break adds no empty line, and an empty text has no lines.
+QStringList DocumentLinesOf(const QString& text);
 
 // Gathers the lines of a sheet into the expression text handed to
 // IsValidExpression: comment cut, direct joining, leading sign, trim,

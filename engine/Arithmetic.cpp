@@ -1,6 +1,6 @@
 #include "Arithmetic.h"
 
-namespace arith {
+namespace qhengine::arith {
 void raiseInvalid() {
     throw EInvalidOp();
 }
@@ -10,4 +10,4 @@ void raiseZeroDivide() {
 void raiseOverflow() {
     throw EOverflow();
 }
-} // namespace arith
+} // namespace qhengine::arith

@@ -7,9 +7,8 @@
 #include "ValueCell.h"
 
 #include <cmath>
-#include <limits>
 
-namespace arith {
+namespace qhengine::arith {
 
 [[noreturn]] void raiseInvalid();
 [[noreturn]] void raiseZeroDivide();
@@ -17,7 +16,9 @@ namespace arith {
 
 // Checks a result made from operands a and b (b = a for one operand).
 inline ValueCell checked(ValueCell result, ValueCell a, ValueCell b) {
-    if (__builtin_expect(std::fabs(result) <= std::numeric_limits<ValueCell>::max(), 1))
+    // result - result is 0 exactly when the result is finite; the test needs no
+    // constant from memory (an 80-bit load is slow).
+    if (__builtin_expect(result - result == 0, 1))
         return result;
     if (std::isnan(result)) {
         if (!std::isnan(a) && !std::isnan(b))
@@ -60,4 +61,4 @@ inline long long trunc64(ValueCell x) {
     return static_cast<long long>(x);
 }
 
-} // namespace arith
+} // namespace qhengine::arith

@@ -3,6 +3,8 @@
 #include <exception>
 #include <pthread.h>
 
+namespace qhengine {
+
 namespace {
 
 struct Job {
@@ -37,3 +39,5 @@ bool RunWithStack(std::size_t stackBytes, const std::function<void()>& work) {
         std::rethrow_exception(job.error);
     return true;
 }
+
+} // namespace qhengine

@@ -6,4 +6,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace qhengine {
+
 [[nodiscard]] bool RunWithStack(std::size_t stackBytes, const std::function<void()>& work);
+
+} // namespace qhengine

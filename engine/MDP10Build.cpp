@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace qhengine {
+
 namespace {
 
 // Stack the calling thread may lend to recognition before it moves to a thread
@@ -97,13 +99,13 @@ class ListBuilder {
             *cell = list_.newCell(rec_.NumberValueOf(r));
             return d;
         }
-        for (RecognizerId id : kClassificationOrder)
+        for (RecognizerId id : kRecognizerOrder)
             if (rec_.Recognize(id, r)) {
                 rec_.Recognize(id, r, &d);
                 return d;
             }
         StoredTexts stored;
-        for (RecognizerId id : kClassificationOrder)
+        for (RecognizerId id : kRecognizerOrder)
             rec_.Recognize(id, r, nullptr, &stored);
         throw ESyntaxError(syntaxMessage(r, stored));
     }
@@ -179,10 +181,6 @@ class ListBuilder {
         return std::move(list_);
     }
 
-    static constexpr RecognizerId kClassificationOrder[] = {
-        kRecNegation, kRecAdd,    kRecSubtract, kRecMultiply,    kRecIntDiv,
-        kRecMod,      kRecDivide, kRecPower,    kRecFunctionOne, kRecFunctionTwo};
-
     Recognizer& rec_;
     OperationList list_;
     std::vector<std::vector<OperationRecord>> levels_;
@@ -249,3 +247,5 @@ OperationList BuildOperationList(std::string_view text, const VariableTable& var
         throw EExpressionTooComplex(engine_messages::kTooComplex);
     }
 }
+
+} // namespace qhengine

@@ -7,13 +7,12 @@
 // operation per operator term goes into a table of levels, which is read out
 // deepest level first into the operation list.
 #include "EngineErrors.h"
-#include "NameTable.h"
 #include "OperationList.h"
+#include "SymbolTables.h"
 
 #include <string_view>
 
-using VariableTable = NameTable<ValueCell*>;
-using FunctionTable = NameTable<OperationRoutine>;
+namespace qhengine {
 
 // Limits of the operation table.
 inline constexpr int kMaxLevel = 2048;
@@ -24,3 +23,5 @@ inline constexpr int kMaxPositions = 5120;
 OperationList BuildOperationList(std::string_view text, const VariableTable& variables,
                                  const FunctionTable& functionsOne,
                                  const FunctionTable& functionsTwo, bool pascalNumberformat);
+
+} // namespace qhengine

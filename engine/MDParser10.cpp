@@ -1,6 +1,9 @@
 #include "MDParser10.h"
-#include "Arithmetic.h"
+#include "KindOperations.h"
+#include "MDP10Build.h"
 #include "Operations.h"
+
+using namespace qhengine;
 
 TMDCustomParser::TMDCustomParser() = default;
 
@@ -76,37 +79,34 @@ namespace {
 // goes to its cell. Other kinds call their routine.
 inline void runOperation(OperationRecord& op, const ValueCell*& lastCell, ValueCell& last) {
     auto read = [&](const ValueCell* cell) { return cell == lastCell ? last : *cell; };
+    bool outside = false;
     ValueCell r;
     switch (op.Kind) {
     case kNegate:
-        r = -read(op.Operand1);
+        r = kinds::negate(read(op.Operand1), 0, outside);
         break;
     case kAdd:
-        r = arith::add(read(op.Operand1), read(op.Operand2));
+        r = kinds::add(read(op.Operand1), read(op.Operand2), outside);
         break;
     case kSubtract:
-        r = arith::sub(read(op.Operand1), read(op.Operand2));
+        r = kinds::subtract(read(op.Operand1), read(op.Operand2), outside);
         break;
     case kMultiply:
-        r = arith::mul(read(op.Operand1), read(op.Operand2));
+        r = kinds::multiply(read(op.Operand1), read(op.Operand2), outside);
         break;
-    case kDivide: {
-        const ValueCell b = read(op.Operand2);
-        if (b == 0) {
-            op.ErrorFlag = true;
-            return;
-        }
-        r = arith::div(read(op.Operand1), b);
+    case kDivide:
+        r = kinds::divide(read(op.Operand1), read(op.Operand2), outside);
         break;
-    }
-    case kSquare: {
-        const ValueCell a = read(op.Operand1);
-        r = arith::mul(a, a);
+    case kSquare:
+        r = kinds::square(read(op.Operand1), 0, outside);
         break;
-    }
     default:
         op.Routine(op);
         lastCell = nullptr;
+        return;
+    }
+    if (outside) {
+        op.ErrorFlag = true;
         return;
     }
     *op.ResultCell = r;
@@ -116,7 +116,7 @@ inline void runOperation(OperationRecord& op, const ValueCell*& lastCell, ValueC
 
 } // namespace
 
-ValueCell RunOperationList(OperationRecord* first, bool& error) {
+ValueCell qhengine::RunOperationList(OperationRecord* first, bool& error) {
     // Runs operations until the last one or until one sets its ErrorFlag. After
     // a failure before the last, the value is read from the next operation's
     // (unrun) result cell; after the last one, from its own.
@@ -133,5 +133,5 @@ ValueCell RunOperationList(OperationRecord* first, bool& error) {
         if (error)
             break;
     }
-    return *op->ResultCell;
+    return op->ResultCell == lastCell ? last : *op->ResultCell;
 }

@@ -4,7 +4,8 @@
 // OnParserError); domain errors during a run set CalcError; floating-point
 // faults during a run are raised as EMathError.
 #include "EngineErrors.h"
-#include "MDP10Build.h"
+#include "OperationList.h"
+#include "SymbolTables.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,9 +42,9 @@ class TMDCustomParser {
     // The built-in variables: A, B, C, D, E, X, Y, T.
     ValueCell cellA_ = 0, cellB_ = 0, cellC_ = 0, cellD_ = 0, cellE_ = 0, cellX_ = 0, cellY_ = 0,
               cellT_ = 0;
-    VariableTable Variables{DuplicateNames::Ignore};
-    FunctionTable FunctionsOne{DuplicateNames::Error};
-    FunctionTable FunctionsTwo{DuplicateNames::Error};
+    qhengine::VariableTable Variables{qhengine::DuplicateNames::Ignore};
+    qhengine::FunctionTable FunctionsOne{qhengine::DuplicateNames::Error};
+    qhengine::FunctionTable FunctionsTwo{qhengine::DuplicateNames::Error};
 
   private:
     void ParseExpression(std::string_view text);
@@ -54,7 +55,7 @@ class TMDCustomParser {
     bool calcError_ = false;
     std::string expression_;
     bool pascalNumberformat_ = true;
-    OperationList operations_;
+    qhengine::OperationList operations_;
     TMDParserExceptionEvent onParserError_;
 };
 
@@ -80,6 +81,8 @@ class TMDParser : public TMDCustomParser {
     void SetY(ValueCell v) { cellY_ = v; }
 };
 
+namespace qhengine {
 // Runs a compiled list once (see OperationList). Returns the value; `error`
 // receives the calculation-error flag. Floating-point faults propagate.
 ValueCell RunOperationList(OperationRecord* first, bool& error);
+} // namespace qhengine

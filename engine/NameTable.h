@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace qhengine {
+
 namespace detail {
 inline char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
@@ -63,3 +65,5 @@ template <class T> class NameTable {
     DuplicateNames duplicates_;
     std::vector<std::pair<std::string, T>> entries_;
 };
+
+} // namespace qhengine

@@ -8,7 +8,7 @@
 #include <locale.h>
 #include <string>
 
-namespace numberliteral {
+namespace qhengine::numberliteral {
 
 namespace {
 
@@ -157,4 +157,4 @@ bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::str
     }
 }
 
-} // namespace numberliteral
+} // namespace qhengine::numberliteral

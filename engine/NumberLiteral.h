@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace numberliteral {
+namespace qhengine::numberliteral {
 
 // pi in the extended format (significand C90FDAA22168C235).
 inline constexpr ValueCell kPi = 0xC.90FDAA22168C235p-2L;
@@ -28,4 +28,4 @@ ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::strin
 bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::string_view separator,
                         ValueCell* value);
 
-} // namespace numberliteral
+} // namespace qhengine::numberliteral

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace qhengine {
+
 class OperationList {
   public:
     OperationList() = default;
@@ -31,3 +33,5 @@ class OperationList {
     std::vector<OperationRecord> operations_;
     std::deque<ValueCell> cells_;
 };
+
+} // namespace qhengine

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace qhengine {
+
 struct OperationRecord;
 // Performs one operation: reads Operand1 (and Operand2), writes ResultCell, or
 // sets ErrorFlag when the operands lie outside its domain.
@@ -42,3 +44,5 @@ struct OperationRecord {
     std::uint8_t Kind = 0;
     bool ErrorFlag = false;
 };
+
+} // namespace qhengine

@@ -1,8 +1,48 @@
 #include "Operations.h"
 #include "Arithmetic.h"
+#include "KindOperations.h"
 #include "NumberLiteral.h"
 
 #include <cmath>
+
+namespace qhengine {
+
+ValueCell IntegerPower(ValueCell base, std::int32_t n) {
+    if (n == 0)
+        return 1;
+    long long m = n < 0 ? -static_cast<long long>(n) : n;
+    ValueCell r = 1;
+    ValueCell p = base;
+    for (;;) {
+        if (m & 1)
+            r = arith::mul(p, r);
+        if (m < 2)
+            break;
+        m /= 2;
+        p = arith::mul(p, p);
+    }
+    return n < 0 ? arith::div(1, r) : r;
+}
+
+ValueCell RealPower(ValueCell base, ValueCell exponent, bool& outside) {
+    const bool hasFraction = exponent != truncl(exponent);
+    if ((hasFraction || exponent > 2147483647.0L) && !(base > 0)) {
+        outside = true;
+        return 0;
+    }
+    if (exponent == 0)
+        return 1;
+    if (base == 0 && exponent > 0)
+        return 0;
+    if (!hasFraction && std::fabs(exponent) <= 2147483647.0L)
+        return IntegerPower(base, static_cast<std::int32_t>(exponent));
+    // e^(b ln a): the logarithm of a negative number or of zero faults.
+    if (base < 0)
+        arith::raiseInvalid();
+    if (base == 0)
+        arith::raiseZeroDivide();
+    return arith::checked(powl(base, exponent), base, exponent);
+}
 
 namespace operations {
 
@@ -22,14 +62,23 @@ constexpr ValueCell kTwoPi = 6.28318530717958647703L;
 
 std::uint32_t seed = 0;
 
-ValueCell& a(OperationRecord& op) {
-    return *op.Operand1;
+// One call of a built-in function: its argument values in, its result or the
+// flag that the arguments lie outside its domain out.
+struct Call {
+    ValueCell a;
+    ValueCell b;
+    ValueCell result = 0;
+    bool ErrorFlag = false;
+};
+
+ValueCell a(const Call& op) {
+    return op.a;
 }
-ValueCell& b(OperationRecord& op) {
-    return *op.Operand2;
+ValueCell b(const Call& op) {
+    return op.b;
 }
-void result(OperationRecord& op, ValueCell value) {
-    *op.ResultCell = value;
+void result(Call& op, ValueCell value) {
+    op.result = value;
 }
 
 ValueCell sine(ValueCell x) {
@@ -37,49 +86,6 @@ ValueCell sine(ValueCell x) {
 }
 ValueCell cosine(ValueCell x) {
     return std::fabs(x) >= 0x1p63L ? 0 : cosl(x);
-}
-
-// The integer power a^n by squaring (n = 0 gives 1); faults as its multiplications.
-ValueCell IntegerPower(ValueCell base, std::int32_t n) {
-    if (n == 0)
-        return 1;
-    long long m = n < 0 ? -static_cast<long long>(n) : n;
-    ValueCell r = 1;
-    ValueCell p = base;
-    for (;;) {
-        if (m & 1)
-            r = mul(p, r);
-        if (m < 2)
-            break;
-        m /= 2;
-        p = mul(p, p);
-    }
-    return n < 0 ? div(1, r) : r;
-}
-
-std::int32_t low32(long long n) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(static_cast<unsigned long long>(n)));
-}
-
-ValueCell realPower(ValueCell base, ValueCell exponent, bool& domainError) {
-    const bool hasFraction = exponent != truncl(exponent);
-    if ((hasFraction || exponent > 2147483647.0L) && !(base > 0)) {
-        domainError = true;
-        return 0;
-    }
-    if (exponent == 0)
-        return 1;
-    if (base == 0 && exponent > 0)
-        return 0;
-    if (!hasFraction && std::fabs(exponent) <= 2147483647.0L)
-        return IntegerPower(base, static_cast<std::int32_t>(exponent));
-    // e^(b ln a): the logarithm of a negative number or of zero faults.
-    if (base < 0)
-        arith::raiseInvalid();
-    if (base == 0)
-        arith::raiseZeroDivide();
-    return arith::checked(powl(base, exponent), base, exponent);
 }
 
 ValueCell arcSine(ValueCell x) {
@@ -98,165 +104,118 @@ ValueCell arcCosine(ValueCell x) {
 
 // --- operation kinds ---------------------------------------------------------
 void opNothing(OperationRecord&) {}
-void opNegate(OperationRecord& op) {
-    result(op, -a(op));
-}
-void opAdd(OperationRecord& op) {
-    result(op, add(a(op), b(op)));
-}
-void opSubtract(OperationRecord& op) {
-    result(op, sub(a(op), b(op)));
-}
-void opMultiply(OperationRecord& op) {
-    result(op, mul(a(op), b(op)));
-}
-void opDivide(OperationRecord& op) {
-    if (b(op) == 0)
-        op.ErrorFlag = true;
-    else
-        result(op, div(a(op), b(op)));
-}
-void opMod(OperationRecord& op) {
-    const long long divisor = arith::trunc64(b(op));
-    if (divisor == 0)
-        op.ErrorFlag = true;
-    else
-        result(op, ValueCell(arith::trunc64(a(op)) % divisor));
-}
-void opIntDiv(OperationRecord& op) {
-    const long long divisor = arith::trunc64(b(op));
-    if (divisor == 0)
-        op.ErrorFlag = true;
-    else
-        result(op, ValueCell(arith::trunc64(a(op)) / divisor));
-}
-void opIntPower(OperationRecord& op) {
-    result(op, IntegerPower(a(op), low32(arith::trunc64(b(op)))));
-}
-void opRealPower(OperationRecord& op) {
-    const ValueCell value = realPower(a(op), b(op), op.ErrorFlag);
-    if (!op.ErrorFlag)
-        result(op, value);
-}
-void opSquare(OperationRecord& op) {
-    result(op, mul(a(op), a(op)));
-}
-void opCube(OperationRecord& op) {
-    result(op, mul(mul(a(op), a(op)), a(op)));
-}
-void opFourthPower(OperationRecord& op) {
-    result(op, mul(mul(a(op), a(op)), mul(a(op), a(op))));
-}
+
+using kinds::routine;
 
 // --- one-argument functions -----------------------------------------------------
-void fnSin(OperationRecord& op) {
+void fnSin(Call& op) {
     result(op, sine(a(op)));
 }
-void fnCos(OperationRecord& op) {
+void fnCos(Call& op) {
     result(op, cosine(a(op)));
 }
-void fnTan(OperationRecord& op) {
+void fnTan(Call& op) {
     const ValueCell c = cosine(a(op));
     if (c == 0)
         op.ErrorFlag = true;
     else
         result(op, div(sine(a(op)), c));
 }
-void fnCot(OperationRecord& op) {
+void fnCot(Call& op) {
     result(op, div(1, fn(tanl(a(op)), a(op))));
 }
-void fnSec(OperationRecord& op) {
+void fnSec(Call& op) {
     result(op, div(1, cosl(a(op))));
 }
-void fnCsc(OperationRecord& op) {
+void fnCsc(Call& op) {
     result(op, div(1, sinl(a(op))));
 }
-void fnSinh(OperationRecord& op) {
+void fnSinh(Call& op) {
     const ValueCell x = a(op);
     result(op, mul(sub(fn(expl(x), x), fn(expl(-x), x)), 0.5L));
 }
-void fnCosh(OperationRecord& op) {
+void fnCosh(Call& op) {
     const ValueCell x = a(op);
     result(op, mul(add(fn(expl(x), x), fn(expl(-x), x)), 0.5L));
 }
-void fnArcSin(OperationRecord& op) {
+void fnArcSin(Call& op) {
     result(op, arcSine(a(op)));
 }
-void fnArcCos(OperationRecord& op) {
+void fnArcCos(Call& op) {
     result(op, arcCosine(a(op)));
 }
-void fnArcTan(OperationRecord& op) {
+void fnArcTan(Call& op) {
     result(op, atanl(a(op)));
 }
-void fnArcCot(OperationRecord& op) {
+void fnArcCot(Call& op) {
     const ValueCell x = a(op);
     result(op, std::fabs(x) <= kTinyArgument ? kHalfPi : atanl(div(1, x)));
 }
-void fnArcSec(OperationRecord& op) {
+void fnArcSec(Call& op) {
     const ValueCell x = a(op);
     result(op, std::fabs(x) <= kTinyArgument ? HUGE_VALL : arcCosine(div(1, x)));
 }
-void fnArcCsc(OperationRecord& op) {
+void fnArcCsc(Call& op) {
     const ValueCell x = a(op);
     result(op, std::fabs(x) <= kTinyArgument ? HUGE_VALL : arcSine(div(1, x)));
 }
-void fnCotan(OperationRecord& op) {
+void fnCotan(Call& op) {
     if (a(op) == 0)
         op.ErrorFlag = true;
     else
         result(op, div(1, fn(tanl(a(op)), a(op))));
 }
-void fnExp(OperationRecord& op) {
+void fnExp(Call& op) {
     result(op, fn(expl(a(op)), a(op)));
 }
 
-template <ValueCell (*Log)(ValueCell)> void fnLogarithm(OperationRecord& op) {
+template <ValueCell (*Log)(ValueCell)> void fnLogarithm(Call& op) {
     if (a(op) <= 0)
         op.ErrorFlag = true;
     else
         result(op, Log(a(op)));
 }
-void fnSqrt(OperationRecord& op) {
+void fnSqrt(Call& op) {
     if (a(op) < 0)
         op.ErrorFlag = true;
     else
         result(op, sqrtl(a(op)));
 }
-void fnAbs(OperationRecord& op) {
+void fnAbs(Call& op) {
     result(op, std::fabs(a(op)));
 }
-void fnTrunc(OperationRecord& op) {
+void fnTrunc(Call& op) {
     result(op, truncl(a(op)));
 }
-void fnCeil(OperationRecord& op) {
+void fnCeil(Call& op) {
     const ValueCell x = a(op);
     result(op, sub(x, truncl(x)) > 0 ? truncl(add(x, 1)) : truncl(x));
 }
-void fnFloor(OperationRecord& op) {
+void fnFloor(Call& op) {
     const ValueCell x = a(op);
     result(op, sub(x, truncl(x)) < 0 ? truncl(sub(x, 1)) : truncl(x));
 }
-void fnHeav(OperationRecord& op) {
+void fnHeav(Call& op) {
     result(op, a(op) >= 0 ? 1 : 0);
 }
-void fnSign(OperationRecord& op) {
+void fnSign(Call& op) {
     result(op, a(op) < 0 ? -1 : a(op) > 0 ? 1 : 0);
 }
-void fnZero(OperationRecord& op) {
+void fnZero(Call& op) {
     result(op, a(op) == 0 ? 0 : 1);
 }
-void fnPh(OperationRecord& op) {
+void fnPh(Call& op) {
     const ValueCell turns = div(a(op), kTwoOverPi);
     if (!(std::fabs(turns) < 0x1p63L))
         arith::raiseInvalid();
     const ValueCell nearest = nearbyintl(turns); // ties to even
     result(op, mul(sub(turns, nearest), kTwoPi));
 }
-void fnRnd(OperationRecord& op) {
+void fnRnd(Call& op) {
     const ValueCell whole = truncl(a(op)); // before the draw
     result(op, mul(whole, NextRandom()));
 }
-void fnRandom(OperationRecord& op) {
+void fnRandom(Call& op) {
     result(op, NextRandom());
 }
 
@@ -271,19 +230,19 @@ ValueCell log2Of(ValueCell x) {
 }
 
 // --- two-argument functions -----------------------------------------------------
-void fnMax(OperationRecord& op) {
+void fnMax(Call& op) {
     result(op, b(op) <= a(op) ? a(op) : b(op));
 }
-void fnMin(OperationRecord& op) {
+void fnMin(Call& op) {
     result(op, b(op) <= a(op) ? b(op) : a(op));
 }
-void fnLogN(OperationRecord& op) {
+void fnLogN(Call& op) {
     if (a(op) <= 0 || b(op) <= 0)
         op.ErrorFlag = true;
     else
         result(op, div(log2l(b(op)), log2l(a(op))));
 }
-void fnArg(OperationRecord& op) {
+void fnArg(Call& op) {
     const ValueCell x = a(op), y = b(op);
     if (x < 0)
         result(op, add(atanl(div(y, x)), kPi));
@@ -293,55 +252,85 @@ void fnArg(OperationRecord& op) {
         result(op, y > 0 ? kHalfPi : -kHalfPi);
 }
 
-const OperationRoutine kKindRoutines[] = {
-    opNothing, opNothing, opNegate,   opAdd,       opSubtract, opMultiply, opDivide,
-    opMod,     opIntDiv,  opIntPower, opRealPower, opSquare,   opCube,     opFourthPower,
+// A built-in function's routine, from its definition on values.
+template <void (*F)(Call&)> ValueCell compute(ValueCell a, ValueCell b, bool& outside) {
+    Call call{a, b};
+    F(call);
+    outside = call.ErrorFlag;
+    return call.result;
+}
+template <void (*F)(Call&), bool Binary> constexpr FunctionEntry function(std::string_view name) {
+    return {name, routine<compute<F>, Binary>};
+}
+// A function that is an operation kind under another name.
+template <kinds::Compute F, bool Binary> constexpr FunctionEntry kind(std::string_view name) {
+    return {name, routine<F, Binary>};
+}
+
+// Indexed by kind; variables and numbers are no operation.
+constexpr FunctionEntry kKinds[] = {
+    {"", opNothing},
+    {"", opNothing},
+    kind<kinds::negate, false>("NEGATE"),
+    kind<kinds::add, true>("ADD"),
+    kind<kinds::subtract, true>("SUBTRACT"),
+    kind<kinds::multiply, true>("MULTIPLY"),
+    kind<kinds::divide, true>("DIVIDE"),
+    kind<kinds::mod, true>("MOD"),
+    kind<kinds::intDiv, true>("DIV"),
+    kind<kinds::intPower, true>("INTPOWER"),
+    kind<kinds::realPower, true>("POWER"),
+    kind<kinds::square, false>("SQR"),
+    kind<kinds::cube, false>("CUBE"),
+    kind<kinds::fourthPower, false>("FOURTHPOWER"),
+};
+static_assert(std::size(kKinds) == kFourthPower + 1);
+
+constexpr FunctionEntry kFunctionsOne[] = {
+    function<fnSin, false>("SIN"),
+    function<fnCos, false>("COS"),
+    function<fnTan, false>("TAN"),
+    function<fnCot, false>("COT"),
+    function<fnSec, false>("SEC"),
+    function<fnCsc, false>("CSC"),
+    function<fnSinh, false>("SINH"),
+    function<fnCosh, false>("COSH"),
+    function<fnArcSin, false>("ARCSIN"),
+    function<fnArcCos, false>("ARCCOS"),
+    function<fnArcTan, false>("ARCTAN"),
+    function<fnArcCot, false>("ARCCOT"),
+    function<fnArcSec, false>("ARCSEC"),
+    function<fnArcCsc, false>("ARCCSC"),
+    function<fnCotan, false>("COTAN"),
+    function<fnExp, false>("EXP"),
+    function<fnLogarithm<lnOf>, false>("LN"),
+    function<fnLogarithm<log10Of>, false>("LOG10"),
+    function<fnLogarithm<log2Of>, false>("LOG2"),
+    kind<kinds::square, false>("SQR"),
+    function<fnSqrt, false>("SQRT"),
+    function<fnAbs, false>("ABS"),
+    function<fnTrunc, false>("TRUNC"),
+    function<fnTrunc, false>("INT"),
+    function<fnCeil, false>("CEIL"),
+    function<fnFloor, false>("FLOOR"),
+    function<fnHeav, false>("HEAV"),
+    function<fnSign, false>("SIGN"),
+    function<fnZero, false>("ZERO"),
+    function<fnPh, false>("PH"),
+    function<fnRnd, false>("RND"),
+    function<fnRandom, false>("RANDOM"),
 };
 
-const FunctionEntry kFunctionsOne[] = {
-    {"SIN", fnSin},
-    {"COS", fnCos},
-    {"TAN", fnTan},
-    {"COT", fnCot},
-    {"SEC", fnSec},
-    {"CSC", fnCsc},
-    {"SINH", fnSinh},
-    {"COSH", fnCosh},
-    {"ARCSIN", fnArcSin},
-    {"ARCCOS", fnArcCos},
-    {"ARCTAN", fnArcTan},
-    {"ARCCOT", fnArcCot},
-    {"ARCSEC", fnArcSec},
-    {"ARCCSC", fnArcCsc},
-    {"COTAN", fnCotan},
-    {"EXP", fnExp},
-    {"LN", fnLogarithm<lnOf>},
-    {"LOG10", fnLogarithm<log10Of>},
-    {"LOG2", fnLogarithm<log2Of>},
-    {"SQR", opSquare},
-    {"SQRT", fnSqrt},
-    {"ABS", fnAbs},
-    {"TRUNC", fnTrunc},
-    {"INT", fnTrunc},
-    {"CEIL", fnCeil},
-    {"FLOOR", fnFloor},
-    {"HEAV", fnHeav},
-    {"SIGN", fnSign},
-    {"ZERO", fnZero},
-    {"PH", fnPh},
-    {"RND", fnRnd},
-    {"RANDOM", fnRandom},
-};
-
-const FunctionEntry kFunctionsTwo[] = {
-    {"MAX", fnMax},           {"MIN", fnMin},   {"POWER", opRealPower},
-    {"INTPOWER", opIntPower}, {"LOGN", fnLogN}, {"ARG", fnArg},
+constexpr FunctionEntry kFunctionsTwo[] = {
+    function<fnMax, true>("MAX"),          function<fnMin, true>("MIN"),
+    kind<kinds::realPower, true>("POWER"), kind<kinds::intPower, true>("INTPOWER"),
+    function<fnLogN, true>("LOGN"),        function<fnArg, true>("ARG"),
 };
 
 } // namespace
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {
-    return kind < std::size(kKindRoutines) ? kKindRoutines[kind] : nullptr;
+    return kind < std::size(kKinds) ? kKinds[kind].routine : nullptr;
 }
 
 const FunctionEntry* FunctionsOneBegin() {
@@ -366,3 +355,4 @@ void SetRandomSeed(std::uint32_t value) {
 }
 
 } // namespace operations
+} // namespace qhengine

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace operations {
+namespace qhengine::operations {
 
 // Routine of an operation kind 0 to 13 (kinds 0 and 1 do nothing).
 OperationRoutine RoutineForKind(std::uint8_t kind);
@@ -26,4 +26,4 @@ const FunctionEntry* FunctionsTwoEnd();
 ValueCell NextRandom();
 void SetRandomSeed(std::uint32_t seed); // for tests that need a fresh sequence
 
-} // namespace operations
+} // namespace qhengine::operations

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace qhengine {
+
 class RangeMemo {
   public:
     struct Entry {
@@ -59,3 +61,5 @@ class RangeMemo {
     std::vector<Entry> slots_;
     std::size_t used_ = 0;
 };
+
+} // namespace qhengine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace qhengine {
+
 namespace {
 
 constexpr RecognizerSet kCalls = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
@@ -37,7 +39,43 @@ struct Recognizer::SplitterRule {
     std::int8_t slot; // its next-occurrence table
 };
 
-static const Recognizer::SplitterRule* splitterRule(RecognizerId id);
+namespace {
+
+constexpr Recognizer::SplitterRule splitter(RecognizerId id, std::string_view token,
+                                            std::uint8_t kind, RecognizerSet left,
+                                            RecognizerSet right) {
+    return {id, token, token.size() > 1, kind, left, right, trackedSlot(token)};
+}
+
+constexpr RecognizerSet kQuotientLeft = bit(kRecNegation) | kQuotients | bit(kRecPower) | kCalls;
+constexpr RecognizerSet kQuotientRight = bit(kRecPower) | kCalls;
+
+// The binary operators in RecognizerId order, from kRecAdd on.
+constexpr Recognizer::SplitterRule kSplitters[] = {
+    splitter(kRecAdd, "+", kAdd, bit(kRecNegation) | bit(kRecSubtract) | kTighter,
+             bit(kRecAdd) | bit(kRecSubtract) | kTighter),
+    splitter(kRecSubtract, "-", kSubtract, bit(kRecNegation) | bit(kRecSubtract) | kTighter,
+             kTighter),
+    splitter(kRecMultiply, "*", kMultiply, kQuotientLeft, kTighter),
+    splitter(kRecIntDiv, "DIV", kIntDiv, kQuotientLeft, kQuotientRight),
+    splitter(kRecMod, "MOD", kMod, kQuotientLeft, kQuotientRight),
+    splitter(kRecDivide, "/", kDivide, kQuotientLeft, kQuotientRight),
+    splitter(kRecPower, "^", kRealPower, kCalls, 0),
+};
+
+constexpr bool splittersInIdOrder() {
+    for (std::size_t i = 0; i < std::size(kSplitters); ++i)
+        if (kSplitters[i].id != kRecAdd + i || kSplitters[i].slot < 0)
+            return false;
+    return true;
+}
+static_assert(splittersInIdOrder(), "one row per splitter, in RecognizerId order, token tracked");
+
+const Recognizer::SplitterRule* splitterRule(RecognizerId id) {
+    return &kSplitters[id - kRecAdd];
+}
+
+} // namespace
 
 Recognizer::Recognizer(std::string text, const VariableTable& variables,
                        const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
@@ -169,7 +207,7 @@ void Recognizer::buildOccurrenceTables() {
     slotOf_.fill(-1);
     for (std::size_t k = 0; k < kTrackedChars.size(); ++k)
         slotOf_[static_cast<unsigned char>(kTrackedChars[k])] = std::int8_t(k);
-    const std::size_t tables = kTrackedChars.size() + kTrackedWords.size();
+    const std::size_t tables = kTrackedTokens;
     nextAt_.assign(tables * (std::size_t(n) + 1), n);
     auto table = [&](std::size_t k) { return nextAt_.data() + k * (std::size_t(n) + 1); };
     for (std::int32_t i = n - 1; i >= 0; --i) {
@@ -262,12 +300,9 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
         }
     }
     checkStack();
-    static constexpr RecognizerId order[] = {
-        kRecNegation, kRecAdd,    kRecSubtract, kRecMultiply,    kRecIntDiv,
-        kRecMod,      kRecDivide, kRecPower,    kRecFunctionTwo, kRecFunctionOne};
     bool valid = false;
     Range result = r;
-    for (RecognizerId id : order)
+    for (RecognizerId id : kRecognizerOrder)
         if (Recognize(id, r)) {
             valid = true;
             break;
@@ -340,8 +375,8 @@ bool Recognizer::operandCheck(RecognizerSet allowed, Range r, Range* out) {
         return true;
     if (rejectedByShape(allowed, r))
         return false;
-    for (int id = 0; id < kRecValidTerm; ++id)
-        if ((allowed & bit(RecognizerId(id))) && Recognize(RecognizerId(id), r)) {
+    for (RecognizerId id : kRecognizerOrder)
+        if ((allowed & bit(id)) && Recognize(id, r)) {
             *out = r;
             return true;
         }
@@ -574,21 +609,4 @@ bool Recognizer::argumentsAt(Range r, std::int32_t p, TermDetail* detail, Stored
     return true;
 }
 
-// Indexed by RecognizerId; the splitters occupy ids 1 to 7.
-static const Recognizer::SplitterRule* splitterRule(RecognizerId id) {
-    constexpr RecognizerSet quotientLeft = bit(kRecNegation) | kQuotients | bit(kRecPower) | kCalls;
-    constexpr RecognizerSet quotientRight = bit(kRecPower) | kCalls;
-    static const Recognizer::SplitterRule rules[] = {
-        {kRecNegation, "", false, 0, 0, 0, -1},
-        {kRecAdd, "+", false, kAdd, RecognizerSet(bit(kRecNegation) | bit(kRecSubtract) | kTighter),
-         RecognizerSet(bit(kRecAdd) | bit(kRecSubtract) | kTighter), 0},
-        {kRecSubtract, "-", false, kSubtract,
-         RecognizerSet(bit(kRecNegation) | bit(kRecSubtract) | kTighter), kTighter, 1},
-        {kRecMultiply, "*", false, kMultiply, quotientLeft, kTighter, 2},
-        {kRecIntDiv, "DIV", true, kIntDiv, quotientLeft, quotientRight, 7},
-        {kRecMod, "MOD", true, kMod, quotientLeft, quotientRight, 8},
-        {kRecDivide, "/", false, kDivide, quotientLeft, quotientRight, 3},
-        {kRecPower, "^", false, kRealPower, kCalls, 0, 4},
-    };
-    return &rules[id];
-}
+} // namespace qhengine

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qhengine {
+
 struct Range {
     std::int32_t begin = 0;
     std::int32_t end = 0;
@@ -26,8 +28,7 @@ struct Range {
     bool empty() const { return end <= begin; }
 };
 
-// The recognisers, in the order IsValidTerm tries them (IsFunctionTwo before
-// IsFunctionOne there; classification tries One first).
+// The recognisers of operator terms.
 enum RecognizerId : std::uint8_t {
     kRecNegation,
     kRecAdd,
@@ -39,8 +40,30 @@ enum RecognizerId : std::uint8_t {
     kRecPower,
     kRecFunctionOne,
     kRecFunctionTwo,
-    kRecValidTerm,
+    kRecValidTerm, // the cache's slot for IsValidTerm
 };
+
+// The order in which a term's recognisers are tried: a term is classified by the
+// first that accepts it, and is a valid term when any does.
+inline constexpr RecognizerId kRecognizerOrder[] = {
+    kRecNegation, kRecAdd,    kRecSubtract, kRecMultiply,    kRecIntDiv,
+    kRecMod,      kRecDivide, kRecPower,    kRecFunctionOne, kRecFunctionTwo};
+
+// Characters and words the recognisers search for; long texts get a
+// next-occurrence table for each, numbered in this order (characters first).
+inline constexpr std::string_view kTrackedChars = "+-*/^(,";
+inline constexpr std::array<std::string_view, 2> kTrackedWords = {"DIV", "MOD"};
+inline constexpr std::size_t kTrackedTokens = kTrackedChars.size() + kTrackedWords.size();
+
+// The number of a tracked token's table.
+constexpr std::int8_t trackedSlot(std::string_view token) {
+    if (token.size() == 1 && kTrackedChars.find(token[0]) != std::string_view::npos)
+        return std::int8_t(kTrackedChars.find(token[0]));
+    for (std::size_t w = 0; w < kTrackedWords.size(); ++w)
+        if (kTrackedWords[w] == token)
+            return std::int8_t(kTrackedChars.size() + w);
+    return -1;
+}
 
 // RecognizerSet (ShapeFilter.h) holds one bit per RecognizerId.
 constexpr RecognizerSet bit(RecognizerId id) {
@@ -135,10 +158,6 @@ class Recognizer {
     void buildBoundaryTables();
     void buildDepthIndexes();
 
-    // Characters and words searched for; long texts get a next-occurrence table each.
-    static constexpr std::string_view kTrackedChars = "+-*/^(,";
-    static constexpr std::array<std::string_view, 2> kTrackedWords = {"DIV", "MOD"};
-
     std::string text_;
     const VariableTable& variables_;
     const FunctionTable& functionsOne_;
@@ -163,9 +182,11 @@ class Recognizer {
         std::size_t lowerBound(std::int32_t depth, std::int32_t position) const;
         static std::int64_t depthOf(std::uint64_t key);
     };
-    std::array<DepthIndex, kTrackedChars.size() + kTrackedWords.size()> depthIndex_; // by slot
+    std::array<DepthIndex, kTrackedTokens> depthIndex_; // by slot
 
     RangeMemo memo_;
     std::uintptr_t stackBase_ = 0;
     std::size_t stackBudget_ = 0;
 };
+
+} // namespace qhengine

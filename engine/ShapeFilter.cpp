@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace qhengine {
+
 namespace {
 
 bool isDigit(char c) {
@@ -133,3 +135,5 @@ std::int32_t ShapeFilter::firstForbidden(RecognizerSet allowed, std::int32_t beg
             first = std::min(first, next_[k][std::size_t(begin)]);
     return first;
 }
+
+} // namespace qhengine

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qhengine {
+
 using RecognizerSet = std::uint16_t;
 
 class ShapeFilter {
@@ -48,3 +50,5 @@ class ShapeFilter {
     std::array<std::vector<std::int32_t>, kTokenCount> next_;
     std::array<std::vector<std::int32_t>, kTokenCount> previous_;
 };
+
+} // namespace qhengine

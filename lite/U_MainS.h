@@ -35,7 +35,8 @@ struct LiteWindowSettings;
 // Where the running program keeps its files. Tests hand in temporary folders,
 // or an empty context: no settings file and no help page.
 struct TLiteContext {
-    QString exeFolder;    // ending in a separator; "help.htm" is looked for here
+    QString exeFolder;    // ending in a separator; "help.htm" is looked for here, then
+                          // in the installed data folder
     QString settingsFile; // "qhCalcS.ini"; empty: no settings are read or written
 
     static TLiteContext ForRunningProgram();

@@ -6,6 +6,7 @@
 #include "HistoryFile.h"
 #include "LiteCalculation.h"
 #include "MDParser10.h"
+#include "ProgramPaths.h"
 #include "SheetCalculation.h"
 #include "U_About.h"
 #include "U_Donate.h"
@@ -113,9 +114,12 @@ void TfrmMain::mmiExitClick() {
     close();
 }
 
+// The help page beside the program, else in the installed data folder.
 void TfrmMain::mmiHelpDocumentClick() {
-    const QString helpFile = Context.exeFolder + kHelpFileName;
-    if (!Context.exeFolder.isEmpty() && QFileInfo::exists(helpFile))
+    if (Context.exeFolder.isEmpty())
+        return;
+    const QString helpFile = FindDataFile(DataFoldersFor(Context.exeFolder), kHelpFileName);
+    if (!helpFile.isEmpty())
         platform::ui().openUrl(QUrl::fromLocalFile(helpFile));
 }
 

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
   locales fonts-noto-cjk xvfb xauth poppler-utils
+  desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev groff-base file
 )
 
 missing=()

@@ -2,6 +2,7 @@
 # Builds everything and runs the whole test suite:
 #  0. every C++ source checked against .clang-format,
 #  1. the full build's tests (engine, routines, windows offscreen, command line),
+#     then the Debian package built from it, unpacked and checked,
 #  2. the same tests again under a comma-decimal locale,
 #  3. the engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 #     plus a bounded libFuzzer run over the engine.
@@ -18,6 +19,12 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== the Debian package (cpack -G DEB), unpacked and checked as the install is"
+rm -f build/qhcalc_*.deb
+(cd build && cpack -G DEB >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+bash tests/install/check-install.sh build/qhcalc_"$version"_*.deb . "$version"
 
 echo "== the same suite under a comma-decimal locale (de_DE.UTF-8)"
 (cd build && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure -j"$jobs")

@@ -28,4 +28,8 @@ std::optional<long double> ExtendedFromText(std::string_view text);
 // A negative value starts with "-"; infinities are "INF" and "-INF", NaN is "NAN".
 std::string FormatGeneral(long double value, int significantDigits);
 
+// The platform's words for a result beyond the floating-point range, which ends
+// the measurement and loan calculations.
+inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
+
 } // namespace qhRealText

@@ -207,8 +207,10 @@ QLineEdit* TfrmToolLoanCalc::createTotalBox(const char* name, QWidget* parent) {
 }
 
 void TfrmToolLoanCalc::setTabOrder() {
-    QWidget* chain[] = {spnDkje,      spnDknx,      edtDknll, drpLlzk,      btnCalc,     lvwDebx,
-                        edtDebxZhkje, edtDebxZzflx, lvwDebj,  edtDebjZhkje, edtDebjZzflx};
+    // The page tabs (the tab widget's focus proxy) come before the page they show;
+    // the widgets of the hidden page are skipped.
+    QWidget* chain[] = {spnDkje, spnDknx,      edtDknll,     drpLlzk, btnCalc,      pgcSchedules,
+                        lvwDebx, edtDebxZhkje, edtDebxZzflx, lvwDebj, edtDebjZhkje, edtDebjZzflx};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -12,6 +12,8 @@
 // running sums) is a double; the expressions between stores are evaluated in
 // 80-bit extended precision. A quantity that leaves the double range stops the
 // calculation as a floating-point fault; no schedule is returned then.
+#include "RealText.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -60,7 +62,7 @@ struct Messages {
     static constexpr std::string_view kNegativeRate = "贷款年利率不能为负数。";
     static constexpr std::string_view kCaption = "消息";
     // A floating-point fault, in the platform's words.
-    static constexpr std::string_view kOverflow = "Floating point overflow";
+    static constexpr std::string_view kOverflow = qhRealText::kOverflowMessage;
 };
 
 // Raised by the schedule builders when a quantity leaves the double range.

@@ -6,6 +6,8 @@
 // entry's Factor in extended precision -> qhRealText::FormatGeneral with 15
 // significant digits -> result text. The factors are rounded approximations used
 // exactly as listed; the two directions of a pair are not reciprocals.
+#include "RealText.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -73,7 +75,7 @@ namespace Messages {
 // "...", so the message fits on the screen.
 std::string NotAValidNumber(std::string_view text);
 inline constexpr std::size_t kLongestQuotedText = 64;
-inline constexpr std::string_view kOverflow = "Floating point overflow";
+inline constexpr std::string_view kOverflow = qhRealText::kOverflowMessage;
 } // namespace Messages
 
 // The result text, or the error message (the result is then empty).

@@ -13,10 +13,7 @@ TPlainRichEdit::TPlainRichEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QStringList TPlainRichEdit::Lines() const {
-    QStringList lines = SplitIntoLines(toPlainText());
-    if (lines.last().isEmpty()) // an empty text, or a final line break
-        lines.removeLast();
-    return lines;
+    return DocumentLinesOf(toPlainText());
 }
 
 void TPlainRichEdit::ReplaceSelection(const QString& text) {

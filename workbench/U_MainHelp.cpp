@@ -1,28 +1,18 @@
 // The Help menu: help file, web site and the program's own windows; and Exit.
 #include "AppInfo.h"
+#include "ProgramPaths.h"
 #include "U_About.h"
 #include "U_Donate.h"
 #include "U_Main.h"
 #include "U_Startup.h"
 #include "UiServices.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
-namespace {
-
-// The folder of the running program, ending in a separator.
-QString exeFolder() {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-}
-
-} // namespace
-
+// The help file beside the program, else in the installed data folder.
 void TfrmMain::mmiHelpDocumentClick() {
-    const QString helpFile = exeFolder() + QStringLiteral("Help.chm");
-    if (QFileInfo::exists(helpFile))
+    const QString helpFile = FindDataFile(DataFolders(), QStringLiteral("Help.chm"));
+    if (!helpFile.isEmpty())
         platform::ui().openUrl(QUrl::fromLocalFile(helpFile));
 }
 

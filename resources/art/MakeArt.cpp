@@ -1,6 +1,8 @@
 // Draws the program's pictures with QPainter and writes them as files:
 //   icons/NN.png and icons/NN@2x.png  the image list of menus and toolbar (24 and 48 px)
 //   icons/app.png, icons/app@2x.png   the application and about-window icon
+//   desktop/icons/NxN/qhcalc.png, qhcalc-document.png
+//                                     the installed application and .qhc document icons
 //   splash.jpg                        the 400 x 300 splash picture
 // Every icon is drawn on a 24-unit grid in one flat style: a dark outline,
 // two or three colours from the palette below, no text smaller than the grid.
@@ -496,6 +498,11 @@ void drawAppIcon(QPainter& p) { // a calculator on a green grain-coloured tile, 
     calculatorBody(p, QRectF(6.5, 4, 11, 16), kPaper.darker(108));
 }
 
+void drawDocumentIcon(QPainter& p) { // a .qhc document: a sheet with the calculator on it
+    page(p, QRectF(3.5, 1.5, 17, 21));
+    calculatorBody(p, QRectF(7.5, 7, 9, 13), kGreen.lighter(150));
+}
+
 // ---- splash picture ----
 
 void grainStalk(QPainter& p, QPointF base, qreal height, qreal lean, QColor color) {
@@ -651,6 +658,14 @@ int main(int argc, char** argv) {
     }
     ok &= save(render(drawAppIcon, 32), out.filePath(QStringLiteral("icons/app.png")));
     ok &= save(render(drawAppIcon, 64), out.filePath(QStringLiteral("icons/app@2x.png")));
+    // The desktop's icon theme sizes; the SVG forms beside them are drawn by hand.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("desktop/icons/%1x%1/").arg(size);
+        out.mkpath(folder);
+        ok &= save(render(drawAppIcon, size), out.filePath(folder + QStringLiteral("qhcalc.png")));
+        ok &= save(render(drawDocumentIcon, size),
+                   out.filePath(folder + QStringLiteral("qhcalc-document.png")));
+    }
     ok &= save(drawSplash(), out.filePath(QStringLiteral("splash.jpg")), "JPG", 90);
     return ok ? 0 : 1;
 }

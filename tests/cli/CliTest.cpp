@@ -84,9 +84,13 @@ TEST(Program, ExitCodesAndFreshRandomSeed) {
               "ok 2.32830643653869628906e-10 calcerror=0\n"
               "ok 0.0313799395225942134857 calcerror=0\n");
     EXPECT_EQ(run("", "10%%\\n+5", &code), "5.10\n");
-    EXPECT_EQ(run("/nonexistent/sheet.qhc", "", &code),
-              "qhcalc-cli: cannot read /nonexistent/sheet.qhc\n");
+    EXPECT_EQ(run("/nonexistent/sheet.txt", "", &code),
+              "qhcalc-cli: cannot read /nonexistent/sheet.txt\n");
     EXPECT_EQ(code, 2);
+    // A document that cannot be read is a damaged document.
+    EXPECT_EQ(run("/nonexistent/sheet.qhc", "", &code),
+              "Cannot open file \"/nonexistent/sheet.qhc\". No such file or directory\n");
+    EXPECT_EQ(code, 1);
 }
 
 TEST(Program, IgnoresACommaDecimalLocale) {

@@ -121,7 +121,7 @@ TEST(RunOperationList, AFailedOperationLeavesTheLaterResultCell) {
 }
 
 TEST(RunOperationList, AFaultStopsTheRunBeforeLaterOperations) {
-    operations::SetRandomSeed(0);
+    qhengine::operations::SetRandomSeed(0);
     TMDParser parser;
     parser.SetExpression("ARCSIN(2)+RANDOM(0)");
     EXPECT_THROW(parser.Value(), EInvalidOp);
@@ -132,7 +132,7 @@ TEST(RunOperationList, AFaultStopsTheRunBeforeLaterOperations) {
 }
 
 TEST(RandomGenerator, DrawsInEvaluationOrderFromSeedZero) {
-    operations::SetRandomSeed(0);
+    qhengine::operations::SetRandomSeed(0);
     TMDParser parser;
     parser.SetExpression("RANDOM(0)");
     EXPECT_DOUBLE_EQ(double(parser.Value()), 2.3283064365386963E-10);

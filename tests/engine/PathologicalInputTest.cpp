@@ -82,9 +82,9 @@ TEST(PathologicalInput, LongLeftGroupingChains) {
 // engine's errors rather than end the program.
 TEST(PathologicalInput, AStackThatCannotBeHadIsNoAbort) {
     bool ran = false;
-    EXPECT_FALSE(RunWithStack(std::size_t(1) << 62, [&] { ran = true; }));
+    EXPECT_FALSE(qhengine::RunWithStack(std::size_t(1) << 62, [&] { ran = true; }));
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(RunWithStack(std::size_t(1) << 20, [&] { ran = true; }));
+    EXPECT_TRUE(qhengine::RunWithStack(std::size_t(1) << 20, [&] { ran = true; }));
     EXPECT_TRUE(ran);
 }
 
@@ -113,7 +113,7 @@ struct Reading {
 // One read of Value with the random generator at a fixed seed, so that RANDOM
 // and RND draw the same numbers every time.
 Reading ReadValue(TMDParser& parser) {
-    operations::SetRandomSeed(12345);
+    qhengine::operations::SetRandomSeed(12345);
     Reading reading;
     try {
         reading.value = parser.Value();

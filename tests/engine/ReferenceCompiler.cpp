@@ -1,5 +1,6 @@
 #include "ReferenceCompiler.h"
 
+#include "MDP10Build.h"
 #include "NumberLiteral.h"
 
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace reference {
+
+using namespace qhengine;
 
 namespace {
 

@@ -17,6 +17,9 @@
 
 namespace reference {
 
+using qhengine::FunctionTable;
+using qhengine::VariableTable;
+
 struct Result {
     enum Status {
         NoList,       // the text was empty: nothing compiled, nothing raised

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -326,6 +327,23 @@ TEST_F(LiteWindowTest, HelpPageOpenedOnlyWhenPresent) {
     ASSERT_EQ(ui.openedUrls.size(), 1);
     EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(help));
     EXPECT_EQ(control<QAction>("mmiHelpDocument")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// An installed copy: <prefix>/bin/qhCalcS finds <prefix>/share/qhcalc/help.htm.
+TEST_F(LiteWindowTest, HelpPageOfAnInstalledCopyInItsDataFolder) {
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("share/qhcalc")));
+    const QString help = root.filePath(QStringLiteral("share/qhcalc/help.htm"));
+    QFile file(help);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    window.reset();
+    open({root.filePath(QStringLiteral("bin")) + QLatin1Char('/'), QString()});
+    control<QAction>("mmiHelpDocument")->trigger();
+    ASSERT_EQ(ui.openedUrls.size(), 1);
+    EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(help));
 }
 
 TEST_F(LiteWindowTest, HelpMenuShowsTheSharedWindowsAndTheWebSite) {

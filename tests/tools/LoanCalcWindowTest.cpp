@@ -128,21 +128,40 @@ TEST_F(LoanCalcWindow, TwoTabsWithListsAndTotals) {
     }
 }
 
-// Tab goes through the inputs, the list and the totals of the shown tab, and
-// leaves a filled list at once instead of stepping through its cells.
-TEST_F(LoanCalcWindow, TabGoesThroughInputsListAndTotals) {
+// Tab goes through the inputs, the page tabs, then the list and the totals of
+// the page shown, and leaves a filled list at once instead of stepping through
+// its cells.
+class LoanCalcWindowTabOrder : public LoanCalcWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(LoanCalcWindowTabOrder, GoesThroughInputsPageTabsListAndTotals) {
     calculate(100000, 20, "6.80");
+    auto* pages = child<QTabWidget>(window, "pgcSchedules");
+    pages->setCurrentIndex(GetParam());
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     child<QWidget>(window, "spnDkje")->setFocus();
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int press = 0; press < 7; ++press) {
+    QWidgetList visited{QApplication::focusWidget()};
+    for (int press = 0; press < 9; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+        visited << QApplication::focusWidget();
     }
-    EXPECT_EQ(visited, QStringList({"spnDkje", "spnDknx", "edtDknll", "drpLlzk", "btnCalc",
-                                    "lvwDebx", "edtDebxZhkje", "edtDebxZzflx"}));
+    const bool first = GetParam() == 0;
+    QWidgetList expected;
+    for (const char* name : {"spnDkje", "spnDknx", "edtDknll", "drpLlzk", "btnCalc"})
+        expected << child<QWidget>(window, name);
+    expected << pages->tabBar();
+    for (const char* name : {first ? "lvwDebx" : "lvwDebj", first ? "edtDebxZhkje" : "edtDebjZhkje",
+                             first ? "edtDebxZzflx" : "edtDebjZzflx"})
+        expected << child<QWidget>(window, name);
+    expected << child<QWidget>(window, "spnDkje");
+    EXPECT_EQ(visited, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, LoanCalcWindowTabOrder, testing::Values(0, 1),
+                         [](const auto& info) {
+                             return std::string(info.param == 0 ? "EqualInstalments"
+                                                                : "EqualPrincipal");
+                         });
 
 TEST_F(LoanCalcWindow, ReferenceLoanShowsTheDocumentedFigures) {
     calculate(100000, 20, "6.80");

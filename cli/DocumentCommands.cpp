@@ -1,0 +1,80 @@
+#include "DocumentCommands.h"
+
+#include "QhcDocument.h"
+#include "SheetCalculation.h"
+
+#include <QFile>
+
+#include <ostream>
+
+namespace {
+
+QString fromLocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The document's lines, or nothing with the message written: a damaged line
+// spoils the whole document, so nothing is taken from it.
+std::optional<QStringList> readDocument(const std::string& path, std::ostream& err) {
+    const qhc::DecodedDocument document =
+        qhc::ReadDocumentFile(fromLocalPath(path), qhc::kDefaultDocumentKey);
+    if (!document.ok()) {
+        err << document.error.toStdString() << '\n';
+        return std::nullopt;
+    }
+    if (document.oddLines > 0) {
+        err << qhc::kOddLineMessage.toStdString() << '\n';
+        return std::nullopt;
+    }
+    return document.lines;
+}
+
+int toDocument(const std::string& textPath, const std::string& documentPath, std::ostream& err) {
+    QFile text(fromLocalPath(textPath));
+    if (!text.open(QIODevice::ReadOnly)) {
+        err << "qhcalc-cli: cannot read " << textPath << '\n';
+        return 2;
+    }
+    const QStringList lines = DocumentLinesOf(QString::fromUtf8(text.readAll()));
+    const QString error =
+        qhc::WriteDocumentFile(fromLocalPath(documentPath), lines, qhc::kDefaultDocumentKey);
+    if (!error.isEmpty()) {
+        err << error.toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int fromDocument(const std::string& path, std::ostream& out, std::ostream& err) {
+    const auto lines = readDocument(path, err);
+    if (!lines)
+        return 1;
+    for (const QString& line : *lines)
+        out << line.toStdString() << '\n';
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> runDocumentCommand(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err) {
+    if (args.empty() || (args[0] != "--to-qhc" && args[0] != "--from-qhc"))
+        return std::nullopt;
+    if (args[0] == "--to-qhc" && args.size() == 3)
+        return toDocument(args[1], args[2], err);
+    if (args[0] == "--from-qhc" && args.size() == 2)
+        return fromDocument(args[1], out, err);
+    err << "usage: qhcalc-cli --to-qhc TEXT-FILE OUT.qhc | --from-qhc FILE.qhc\n";
+    return 2;
+}
+
+bool isDocumentFile(const std::string& path) {
+    return qhc::IsDocumentPath(fromLocalPath(path));
+}
+
+std::optional<std::string> readDocumentSheet(const std::string& path, std::ostream& err) {
+    const auto lines = readDocument(path, err);
+    if (!lines)
+        return std::nullopt;
+    return lines->join(QLatin1Char('\n')).toStdString();
+}

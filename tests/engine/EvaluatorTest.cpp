@@ -1,0 +1,177 @@
+// The evaluator against the operations' own routines. Evaluation runs the
+// arithmetic kinds inline and hands a result to the next operation in a
+// register; it must leave the same value in every cell, the same value and
+// calculation-error flag, and the same fault as running each operation's
+// routine on its cells, run after run (a failed run's value is a cell left
+// over from an earlier run, so every cell matters).
+#include "EngineTestSupport.h"
+#include "ExpressionGenerator.h"
+#include "MDP10Build.h"
+#include "Operations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qhengine;
+
+// The component's variables and name tables, opened up.
+class ParserWithCells : public TMDParser {
+  public:
+    const VariableTable& variables() const { return Variables; }
+    const FunctionTable& functionsOne() const { return FunctionsOne; }
+    const FunctionTable& functionsTwo() const { return FunctionsTwo; }
+};
+
+// A list as the component holds it: routines for every kind.
+OperationList Compile(const ParserWithCells& parser, const std::string& text) {
+    OperationList list = BuildOperationList(text, parser.variables(), parser.functionsOne(),
+                                            parser.functionsTwo(), true);
+    for (OperationRecord& op : list.mutableOperations())
+        if (op.Kind <= kFourthPower)
+            op.Routine = operations::RoutineForKind(op.Kind);
+    return list;
+}
+
+// Every operation through its routine, in list order, reading every operand
+// from its cell; the value and error as the evaluator defines them.
+ValueCell RunWithRoutines(OperationList& list, bool& error) {
+    std::vector<OperationRecord>& ops = list.mutableOperations();
+    error = false;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        ops[i].ErrorFlag = false;
+        ops[i].Routine(ops[i]);
+        if (ops[i].ErrorFlag) {
+            error = true;
+            return *ops[i + 1 < ops.size() ? i + 1 : i].ResultCell;
+        }
+    }
+    return *ops.back().ResultCell;
+}
+
+struct RunResult {
+    ValueCell value = 0;
+    bool error = false;
+    std::string fault; // class of the raised fault, empty when none
+};
+
+template <class Run> RunResult Outcome(Run run) {
+    RunResult r;
+    try {
+        r.value = run(r.error);
+    } catch (const EMathError& e) {
+        r.fault = e.className();
+    }
+    return r;
+}
+
+// Same bits in the 80 significant bits of two extended values (NaNs included).
+bool SameBits(ValueCell a, ValueCell b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+std::string Shown(ValueCell v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", v);
+    return text;
+}
+
+// Variable values for consecutive runs: ordinary values, zeros (divisions and
+// remainders outside their domain), negatives (roots, logarithms), values that
+// overflow when multiplied, and ordinary values again after them.
+struct Setting {
+    ValueCell x, y, a;
+};
+constexpr Setting kSettings[] = {
+    {0.5L, 1.25L, 3},      {0, 1.25L, 3},         {2, 0, -1}, {-4, 0.5L, 0},
+    {1E3000L, 1E3000L, 2}, {0.75L, -2, 1E-3000L}, {0, 0, 0},  {3, 7, 11},
+};
+
+// Runs `text` through both under every setting in turn; returns the number of
+// disagreements, each reported as a test failure.
+int Disagreements(const std::string& text) {
+    ParserWithCells parser;
+    OperationList evaluated = Compile(parser, text);
+    OperationList reference = Compile(parser, text);
+    int differences = 0;
+    for (const Setting& s : kSettings) {
+        parser.SetX(s.x);
+        parser.SetY(s.y);
+        parser.SetA(s.a);
+        operations::SetRandomSeed(77);
+        const RunResult got =
+            Outcome([&](bool& error) { return RunOperationList(evaluated.First(), error); });
+        operations::SetRandomSeed(77);
+        const RunResult want =
+            Outcome([&](bool& error) { return RunWithRoutines(reference, error); });
+        bool same = got.fault == want.fault && got.error == want.error &&
+                    (!want.fault.empty() || SameBits(got.value, want.value));
+        const auto& a = evaluated.operations();
+        const auto& b = reference.operations();
+        std::size_t firstCell = a.size();
+        for (std::size_t i = 0; i < a.size() && firstCell == a.size(); ++i)
+            if (!SameBits(*a[i].ResultCell, *b[i].ResultCell))
+                firstCell = i;
+        if (!same || firstCell != a.size()) {
+            ++differences;
+            ADD_FAILURE() << text << " with X=" << Shown(s.x) << " Y=" << Shown(s.y)
+                          << " A=" << Shown(s.a) << ": evaluator " << Shown(got.value) << " error "
+                          << got.error << " fault '" << got.fault << "', routines "
+                          << Shown(want.value) << " error " << want.error << " fault '"
+                          << want.fault << "'"
+                          << (firstCell != a.size()
+                                  ? ", cell of operation " + std::to_string(firstCell) + ": " +
+                                        Shown(*a[firstCell].ResultCell) + " against " +
+                                        Shown(*b[firstCell].ResultCell)
+                                  : std::string());
+        }
+    }
+    return differences;
+}
+
+class EvaluatorAgreesWithRoutines : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EvaluatorAgreesWithRoutines, InEveryCellRunAfterRun) {
+    EXPECT_EQ(Disagreements(GetParam()), 0);
+}
+
+// Operands handed on in a register on either side or both, results read two and
+// three operations later, failures before the last operation and at it, faults,
+// and calls between the inline kinds.
+INSTANTIATE_TEST_SUITE_P(
+    HandOvers, EvaluatorAgreesWithRoutines,
+    ::testing::Values("X", "2.5", "-X", "X+1", "1+X*Y", "X*Y+1", "(X+1)*(Y-2)/(X*Y+3)",
+                      "SQRT(X*X+Y*Y)", "X*X*X*X", "-(X*Y)*(Y*X)", "(X-Y)*(X-Y)", "X^2+Y^2",
+                      "(X^2)^2", "(X+Y)^3", "(X-Y)^4", "1/X+5", "1/X", "5+1/X", "X/Y/A", "A/(X*Y)",
+                      "XDIVY+XMODA", "X^Y", "X^0.5", "POWER(X,Y)+INTPOWER(Y,3)", "LN(X)*LN(Y)",
+                      "SIN(X)^2+COS(X)^2", "EXP(LN(X+1))", "MAX(MIN(X,2),3)+ABS(-X)",
+                      "RANDOM(0)*X+RND(10)", "SQR(X+Y)-SQR(X-Y)", "ARCSIN(X)+Y", "X*Y*A*X*Y*A"),
+    ExpressionName());
+
+TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {
+    int compared = 0, differences = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        ExpressionGenerator gen(seed);
+        for (int i = 0; i < 300; ++i) {
+            const std::string text = gen.Expression(1 + gen.Below(6));
+            ParserWithCells parser;
+            try {
+                Compile(parser, text);
+            } catch (const EngineError&) {
+                continue; // not an expression, or a literal out of range
+            }
+            ++compared;
+            differences += Disagreements(text);
+        }
+    }
+    std::printf("[ evaluator ] %d generated expressions compared, %d differences\n", compared,
+                differences);
+    EXPECT_EQ(differences, 0);
+}
+
+} // namespace
