@@ -4,6 +4,7 @@
 #include <QFile>
 
 bool ApplySkinFile(const QString& path) {
+    Q_INIT_RESOURCE(commonui); // the arrows the style sheets draw
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
