@@ -15,6 +15,17 @@ class ESettingsValueError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How both programs keep their main window in their settings file: the state
+// as one of two words, and the width plus 2 and the height minus 5. Reading a
+// stored size undoes the offset, so that a window keeps its size run after run.
+inline const QString kWindowStateMaximized = QStringLiteral("wsMaximized");
+inline const QString kWindowStateNormal = QStringLiteral("wsNormal");
+inline constexpr int kStoredWidthOffset = 2;
+inline constexpr int kStoredHeightOffset = -5;
+// Font sizes, in points, a stored size is brought into.
+inline constexpr int kSmallestFontSize = 1;
+inline constexpr int kLargestFontSize = 400;
+
 // A whole number in 32 bits: optional leading blanks, an optional sign, then
 // decimal digits, or hexadecimal ones after "$" or "0x". Anything else throws.
 int StrToInt(const QString& text);

@@ -7,16 +7,6 @@
 
 namespace {
 
-const QString kMaximized = QStringLiteral("wsMaximized");
-const QString kNormal = QStringLiteral("wsNormal");
-// The file keeps the width plus 2 and the height minus 5; reading a stored
-// value undoes both, so that a window keeps its size from run to run.
-constexpr int kStoredWidthOffset = 2;
-constexpr int kStoredHeightOffset = -5;
-// Font sizes the history can show; a stored size outside is brought inside.
-constexpr int kSmallestFontSize = 1;
-constexpr int kLargestFontSize = 400;
-
 class Reader {
   public:
     explicit Reader(const TIniFile& ini) : ini(ini) {}
@@ -64,7 +54,7 @@ const std::vector<LiteOptionKey>& LiteOptionKeys() {
 QString ReadLiteSettings(const TIniFile& ini, LiteWindowSettings& settings) {
     const Reader read(ini);
     try {
-        settings.maximized = read.text("MainFormWindowState", "wsNormal") == kMaximized;
+        settings.maximized = read.text("MainFormWindowState", "wsNormal") == kWindowStateMaximized;
         if (!settings.maximized) {
             settings.placement.moveLeft(read.number("MainFormLeft", "10"));
             settings.placement.moveTop(read.number("MainFormTop", "10"));
@@ -90,7 +80,7 @@ void WriteLiteSettings(TIniFile& ini, const LiteWindowSettings& settings) {
     const auto write = [&](const char* key, const QString& value) {
         ini.WriteString(kLiteSettingsSection, QLatin1String(key), value);
     };
-    write("MainFormWindowState", settings.maximized ? kMaximized : kNormal);
+    write("MainFormWindowState", settings.maximized ? kWindowStateMaximized : kWindowStateNormal);
     if (!settings.maximized) {
         write("MainFormLeft", QString::number(settings.placement.left()));
         write("MainFormTop", QString::number(settings.placement.top()));

@@ -7,29 +7,10 @@
 #include "U_MainS.h"
 
 #include <QApplication>
-#include <cstdio>
-
-namespace {
-
-// Without a display Qt would abort with a page of plugin errors; say it in one line.
-bool displayAvailable() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "qhCalcS: no display found (DISPLAY and WAYLAND_DISPLAY are empty); "
-                             "start it from a desktop session or under xvfb-run.\n");
+    if (!platform::DisplayAvailable("qhCalcS"))
         return 1;
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     platform::SetUpDesktop(app);

@@ -1,5 +1,7 @@
 #include "DesktopSetup.h"
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -47,6 +49,22 @@ void RegisterFontSubstitutes() {
 void SetUpDesktop(QCoreApplication& app) {
     InstallChineseTranslations(app);
     RegisterFontSubstitutes();
+}
+
+bool DisplayAvailable(const char* program) {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "%s: no display found (DISPLAY and WAYLAND_DISPLAY are empty); start it from "
+                     "a desktop session or under xvfb-run.\n",
+                     program);
+        return false;
+    }
+#else
+    (void)program;
+#endif
+    return true;
 }
 
 } // namespace platform

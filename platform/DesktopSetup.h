@@ -23,6 +23,10 @@ bool InstallChineseTranslations(QCoreApplication& app);
 // Registers the stand-ins of FontSubstitutes() with Qt's font matching.
 void RegisterFontSubstitutes();
 
+// Whether a display can be opened; when none can, says so in one line on
+// standard error for `program` (Qt would abort with a page of plugin errors).
+bool DisplayAvailable(const char* program);
+
 // Both of the above; the programs call it right after creating the application.
 void SetUpDesktop(QCoreApplication& app);
 

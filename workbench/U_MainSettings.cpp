@@ -26,14 +26,6 @@ using platform::MsgIcon;
 namespace {
 
 const QString kSection = QStringLiteral("qhCalc");
-const QString kMaximized = QStringLiteral("wsMaximized");
-// The file keeps the width plus 2 and the height minus 5; reading undoes both,
-// so that a window keeps its size from run to run.
-constexpr int kStoredWidthOffset = 2;
-constexpr int kStoredHeightOffset = -5;
-// Font sizes the editor can show; a stored size outside is brought inside.
-constexpr int kSmallestFontSize = 1;
-constexpr int kLargestFontSize = 400;
 constexpr QPoint kFarthestPosition(32000, 32000);
 
 QString settingsMessage(const QString& lead, const char* detail) {
@@ -71,7 +63,7 @@ void TfrmMain::LoadSettings() {
     if (ini.ValueExists(kSection, QStringLiteral("DocumentKey")))
         DocumentKey = ini.ReadString(kSection, QStringLiteral("DocumentKey"), {}).toStdString();
     try {
-        if (read("MainFormWindowState", "wsNormal") != kMaximized) {
+        if (read("MainFormWindowState", "wsNormal") != kWindowStateMaximized) {
             setWindowState(windowState() & ~Qt::WindowMaximized);
             const int left = StrToInt(read("MainFormLeft", "10"));
             const int top = StrToInt(read("MainFormTop", "10"));
@@ -117,7 +109,7 @@ void TfrmMain::SaveSettings() {
     };
     try {
         const bool maximized = isMaximized();
-        write("MainFormWindowState", maximized ? kMaximized : QStringLiteral("wsNormal"));
+        write("MainFormWindowState", maximized ? kWindowStateMaximized : kWindowStateNormal);
         if (!maximized) {
             write("MainFormLeft", QString::number(x()));
             write("MainFormTop", QString::number(y()));

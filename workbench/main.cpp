@@ -12,22 +12,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWindow>
-#include <cstdio>
 
 namespace {
 
 constexpr int kStartupPauseMs = 1000;
-
-// Without a display Qt would abort with a page of plugin errors; say it in one line.
-bool displayAvailable() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
 
 // Shows the splash window and lets it paint once; nothing is processed after.
 void paintOnce(QWidget& splash) {
@@ -43,11 +31,8 @@ void paintOnce(QWidget& splash) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "qhCalc: no display found (DISPLAY and WAYLAND_DISPLAY are empty); "
-                             "start it from a desktop session or under xvfb-run.\n");
+    if (!platform::DisplayAvailable("qhCalc"))
         return 1;
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     platform::SetUpDesktop(app);
