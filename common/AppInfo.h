@@ -3,6 +3,8 @@
 // the about and donation windows and the main window's menus use them.
 #include <QString>
 
+#include <vector>
+
 // Application title: the caption of the programs' message boxes.
 inline const QString kAppTitle = QStringLiteral("青禾计算器");
 inline const QString kAppVersion = QStringLiteral("v6.6");
@@ -20,3 +22,21 @@ inline const QString kWebsiteName = QStringLiteral("青禾软件园");
 inline const QString kWebsiteUrl = QStringLiteral("https://www.qinghe-calc.example.org/");
 inline const QString kDonateUrl = QStringLiteral("https://www.qinghe-calc.example.org/donate.html");
 } // namespace MakerInfo
+
+// Entries both programs append after a separator to their window menu; they
+// only show the program's details, and choosing one does nothing.
+struct WindowMenuEntry {
+    int commandId;
+    QString text;
+};
+
+inline const std::vector<WindowMenuEntry>& WindowMenuEntries() {
+    static const std::vector<WindowMenuEntry> entries = {
+        {901, QStringLiteral("软件：") + kAppTitle},
+        {902, QStringLiteral("版本：") + kAppVersion},
+        {903, QStringLiteral("作者：") + MakerInfo::kAuthor},
+        {904, QStringLiteral("网站：") + MakerInfo::kWebsiteHost},
+        {905, QStringLiteral("邮件：") + MakerInfo::kEmail},
+    };
+    return entries;
+}

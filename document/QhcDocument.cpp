@@ -1,6 +1,7 @@
 #include "QhcDocument.h"
 
 #include "DocumentLines.h"
+#include "FileNames.h"
 #include "qhEncode.h"
 
 #include <QDir>
@@ -14,16 +15,6 @@ namespace qhc {
 
 namespace {
 
-QString cannotOpen(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot open file \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString cannotCreate(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 std::string toGbk(const QString& line) {
     QStringEncoder encoder("GB18030");
     const QByteArray bytes = encoder.encode(line);
@@ -33,13 +24,6 @@ std::string toGbk(const QString& line) {
 QString fromGbk(const std::string& bytes) {
     QStringDecoder decoder("GB18030");
     return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-}
-
-// The extension from the last dot after the last separator, dot included.
-QString extensionOf(const QString& path) {
-    const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot > separator ? path.mid(dot) : QString();
 }
 
 } // namespace
@@ -71,23 +55,23 @@ DecodedDocument ReadDocumentFile(const QString& path, const std::string& key) {
     // A folder or a pipe would block or fail half-way; only plain files are documents.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return {{}, 0, cannotOpen(path, QStringLiteral("Not a regular file"))};
+        return {{}, 0, CannotOpenFileMessage(path, QStringLiteral("Not a regular file"))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, 0, cannotOpen(path, file.errorString())};
+        return {{}, 0, CannotOpenFileMessage(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {{}, 0, cannotOpen(path, file.errorString())};
+        return {{}, 0, CannotOpenFileMessage(path, file.errorString())};
     return DecodeDocument(bytes, key);
 }
 
 QString WriteDocumentFile(const QString& path, const QStringList& lines, const std::string& key) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return cannotCreate(path, file.errorString());
+        return CannotCreateFileMessage(path, file.errorString());
     const QByteArray bytes = EncodeDocument(lines, key);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return cannotCreate(path, file.errorString());
+        return CannotCreateFileMessage(path, file.errorString());
     return {};
 }
 
@@ -96,8 +80,7 @@ bool IsDocumentPath(const QString& path) {
 }
 
 QString WithDocumentExtension(const QString& path) {
-    const QString extension = extensionOf(path).trimmed().toLower();
-    return extension == QLatin1String(".qhc") ? path : path + QStringLiteral(".qhc");
+    return WithExtension(path, QStringLiteral(".qhc"));
 }
 
 } // namespace qhc

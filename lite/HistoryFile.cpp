@@ -1,6 +1,6 @@
 #include "HistoryFile.h"
 
-#include "TextRules.h"
+#include "FileNames.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -12,23 +12,10 @@ namespace {
 
 const QString kTextExtension = QStringLiteral(".txt");
 
-QString extensionOf(const QString& path) {
-    const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot > separator ? path.mid(dot) : QString();
-}
-
-QString cannotCreate(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
 
 QString HistoryFileName(const QString& chosen) {
-    if (TrimBlanks(extensionOf(chosen)).toLower() == kTextExtension)
-        return chosen;
-    return chosen + kTextExtension;
+    return WithExtension(chosen, kTextExtension);
 }
 
 QByteArray EncodeHistory(const QStringList& lines, bool* ok) {
@@ -51,13 +38,14 @@ QString WriteHistoryFile(const QString& path, const QStringList& lines) {
     bool encoded = false;
     const QByteArray bytes = EncodeHistory(lines, &encoded);
     if (!encoded)
-        return cannotCreate(path, QStringLiteral("A line holds a character that cannot be "
-                                                 "written in the GB18030 code page."));
+        return CannotCreateFileMessage(path,
+                                       QStringLiteral("A line holds a character that cannot be "
+                                                      "written in the GB18030 code page."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return cannotCreate(path, file.errorString());
+        return CannotCreateFileMessage(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return cannotCreate(path, file.errorString());
+        return CannotCreateFileMessage(path, file.errorString());
     return {};
 }
 

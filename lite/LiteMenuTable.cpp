@@ -56,14 +56,3 @@ const std::vector<LiteMenuRow>& LiteMenuRows() {
     };
     return rows;
 }
-
-const std::vector<QString>& LiteWindowMenuEntries() {
-    static const std::vector<QString> entries = {
-        QStringLiteral("软件：") + kAppTitle,
-        QStringLiteral("版本：") + kAppVersion,
-        QStringLiteral("作者：") + MakerInfo::kAuthor,
-        QStringLiteral("网站：") + MakerInfo::kWebsiteHost,
-        QStringLiteral("邮件：") + MakerInfo::kEmail,
-    };
-    return entries;
-}

@@ -24,6 +24,3 @@ struct LiteMenuRow {
 };
 
 const std::vector<LiteMenuRow>& LiteMenuRows();
-
-// Entries the window appends after a separator to its window menu; display only.
-const std::vector<QString>& LiteWindowMenuEntries();

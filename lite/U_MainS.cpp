@@ -239,8 +239,8 @@ QMenu* TfrmMain::createPopupMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("WindowMenu"));
     menu->addSeparator();
-    for (const QString& entry : LiteWindowMenuEntries())
-        menu->addAction(entry);
+    for (const WindowMenuEntry& entry : WindowMenuEntries())
+        menu->addAction(entry.text);
     return menu;
 }
 

@@ -153,17 +153,6 @@ const std::vector<ToolbarRow>& ToolbarRows() {
     return rows;
 }
 
-const std::vector<WindowMenuEntry>& WindowMenuEntries() {
-    static const std::vector<WindowMenuEntry> entries = {
-        {901, QStringLiteral("软件：青禾计算器")},
-        {902, QStringLiteral("版本：") + kAppVersion},
-        {903, QStringLiteral("作者：") + MakerInfo::kAuthor},
-        {904, QStringLiteral("网站：") + MakerInfo::kWebsiteHost},
-        {905, QStringLiteral("邮件：") + MakerInfo::kEmail},
-    };
-    return entries;
-}
-
 bool HasHandler(QAction* TfrmMain::*item) {
     for (const MenuRow& row : MainMenuRows())
         if (row.kind == MenuRowKind::Item && row.item == item)

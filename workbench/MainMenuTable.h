@@ -41,15 +41,8 @@ struct ToolbarRow {
     QToolButton* TfrmMain::*button = nullptr;
 };
 
-// Entries the window appends after a separator to its window menu; display only.
-struct WindowMenuEntry {
-    int commandId;
-    QString text;
-};
-
 const std::vector<MenuRow>& MainMenuRows();
 const std::vector<ToolbarRow>& ToolbarRows();
-const std::vector<WindowMenuEntry>& WindowMenuEntries();
 
 // Whether the menu item `item` has a handler in this build.
 bool HasHandler(QAction* TfrmMain::*item);

@@ -1,4 +1,5 @@
 // Builds the main window's menu bar, toolbar and window menu from the tables.
+#include "AppInfo.h"
 #include "ImageList.h"
 #include "MainMenuTable.h"
 #include "ToolWindowTable.h"
