@@ -184,3 +184,9 @@ bool RegisterFileType(const QString& extension, const QString& typeName, const Q
                      qPrintable(extension), qPrintable(error));
     return written;
 }
+
+bool IsPackagedInstallation(const QString& exePath) {
+    const QString programFolder = QFileInfo(exePath).absolutePath();
+    return QFileInfo::exists(QDir::cleanPath(
+        programFolder + QStringLiteral("/../share/applications/") + kPackagedDesktopEntry));
+}

@@ -28,5 +28,16 @@ void UnregisterFileType(const QString& extension, const QString& typeName);
 bool RegisterFileType(const QString& extension, const QString& typeName, const QString& description,
                       const QString& exePath);
 
+// The desktop entry an installed package brings for the full edition; with
+// it, the package's own MIME type and entry open documents system-wide.
+inline const QString kPackagedDesktopEntry =
+    QStringLiteral("org.example.qinghe_calc.qhcalc.desktop");
+
+// Whether the executable runs from an installation whose package registered
+// the type already (<prefix>/bin/program with
+// <prefix>/share/applications/<kPackagedDesktopEntry>): no per-user copy is
+// written then, so the package's document icon and description stay in force.
+bool IsPackagedInstallation(const QString& exePath);
+
 // The Exec line's command: the path quoted as the desktop entry format asks.
 QString DesktopExecCommand(const QString& exePath);

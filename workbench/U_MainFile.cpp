@@ -165,7 +165,7 @@ void TfrmMain::OpenCommandLineDocument() {
 }
 
 void TfrmMain::CheckFileTypeAssociation() {
-    if (Context.exePath.isEmpty())
+    if (Context.exePath.isEmpty() || IsPackagedInstallation(Context.exePath))
         return;
     if (IsFileTypeRegistered(kExtension, kTypeName, Context.exePath))
         return;

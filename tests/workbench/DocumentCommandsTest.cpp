@@ -375,6 +375,20 @@ TEST_F(StartupTest, FirstStartRegistersSecondStartWritesNothingMovedExecutableRe
     EXPECT_EQ(readBytes(otherEntry), "[Desktop Entry]\nName=other\nMimeType=application/x-qhc;\n");
 }
 
+TEST_F(StartupTest, APackagedInstallationLeavesTheUserAssociationAlone) {
+    const QString exe = folder.filePath("usr/bin/qhCalc");
+    const QString packaged = folder.filePath("usr/share/applications/") + kPackagedDesktopEntry;
+    QDir().mkpath(QFileInfo(packaged).absolutePath());
+    writeBytes(packaged, "[Desktop Entry]\nExec=qhCalc %f\n");
+    start({}, exe);
+    const FileTypeFiles files = FileTypeFilesFor("QHsoft_Calculator_File");
+    EXPECT_FALSE(QFile::exists(files.mimePackage));
+    EXPECT_FALSE(QFile::exists(files.desktopEntry));
+    QFile::remove(packaged);
+    start({}, exe);
+    EXPECT_TRUE(QFile::exists(files.desktopEntry)) << "a copy without the package registers";
+}
+
 TEST_F(StartupTest, AnUnwritableDataFolderStillOpensTheCommandLineDocument) {
     const QString sheet = folder.filePath("a.qhc");
     ASSERT_EQ(qhc::WriteDocumentFile(sheet, {"2*3"}, kKey), QString());
