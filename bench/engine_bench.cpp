@@ -262,7 +262,7 @@ bool valuesAgree() {
     return ok;
 }
 
-void registerAll(bool withSlowCases) {
+void registerAll() {
     using benchmark::RegisterBenchmark;
     for (const Expression& e : expressions()) {
         const std::string n = e.name;
@@ -309,6 +309,7 @@ void registerAll(bool withSlowCases) {
         {"random1MiB", randomPrintable(kMiB, true), true},
         {"random64KiB_nobrackets", randomPrintable(kMiB / 16, false), true},
         {"random256KiB_nobrackets", randomPrintable(kMiB / 4, false), true},
+        {"random1MiB_nobrackets", randomPrintable(kMiB, false), true},
         {"brackets100000", nestCalls("(", 100000, "1"), true},
         {"brackets1MiB", nestCalls("(", int(kMiB / 2) - 1, "1"), true},
         {"plus200000terms", chain("1", "+", 200000), true},
@@ -327,10 +328,6 @@ void registerAll(bool withSlowCases) {
             });
             b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(size >= kMiB / 4 ? 2 : 5);
         }
-    // Random text without brackets reaches the recognisers; at 1 MiB one compile
-    // takes minutes, so it runs only when asked for.
-    if (withSlowCases)
-        cases.push_back({"random1MiB_nobrackets", randomPrintable(kMiB, false), true});
     for (const Case& c : cases) {
         auto* b =
             RegisterBenchmark(("pathological/" + std::string(c.name)).c_str(),
@@ -338,7 +335,7 @@ void registerAll(bool withSlowCases) {
         // Deep inputs compile on a thread of the engine's own: wall time counts it.
         b->Unit(benchmark::kMillisecond)->UseRealTime();
         if (c.big)
-            b->Iterations(c.name == std::string("random1MiB_nobrackets") ? 1 : 3);
+            b->Iterations(3);
     }
 }
 
@@ -347,17 +344,7 @@ void registerAll(bool withSlowCases) {
 int main(int argc, char** argv) {
     if (!valuesAgree())
         return 1;
-    // --slow (ours, not Google Benchmark's) adds the minutes-long 1 MiB case.
-    bool slow = false;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--slow")
-            slow = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    registerAll(slow);
+    registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -44,10 +44,13 @@ QString exponentForm(bool negative, const Digits& d) {
     std::string mantissa = d.digits;
     mantissa.erase(mantissa.find_last_not_of('0') + 1);
     std::string out = negative ? "-" : "";
-    out += mantissa.substr(0, 1);
-    if (mantissa.size() > 1)
-        out += "." + mantissa.substr(1);
-    out += "E+" + std::to_string(d.exponent);
+    out.append(mantissa, 0, 1);
+    if (mantissa.size() > 1) {
+        out += '.';
+        out.append(mantissa, 1, std::string::npos);
+    }
+    out += "E+";
+    out += std::to_string(d.exponent);
     return QString::fromStdString(out);
 }
 
@@ -79,8 +82,11 @@ QString FormatFixed(double value, int decimals) {
     if (scaled.size() < std::size_t(decimals) + 1)
         scaled.insert(0, std::size_t(decimals) + 1 - scaled.size(), '0');
     std::string out = (negative && !zero) ? "-" : "";
-    out += scaled.substr(0, scaled.size() - std::size_t(decimals));
-    if (decimals > 0)
-        out += "." + scaled.substr(scaled.size() - std::size_t(decimals));
+    const std::size_t point = scaled.size() - std::size_t(decimals);
+    out.append(scaled, 0, point);
+    if (decimals > 0) {
+        out += '.';
+        out.append(scaled, point, std::string::npos);
+    }
     return QString::fromStdString(out);
 }

@@ -16,9 +16,11 @@ namespace qhengine::arith {
 
 // Checks a result made from operands a and b (b = a for one operand).
 inline ValueCell checked(ValueCell result, ValueCell a, ValueCell b) {
-    // result - result is 0 exactly when the result is finite; the test needs no
-    // constant from memory (an 80-bit load is slow).
-    if (__builtin_expect(result - result == 0, 1))
+    // result - result is 0 when the result is finite and NaN otherwise, and only
+    // NaN differs from itself: a test with no constant from memory (an 80-bit
+    // load is slow).
+    const ValueCell zeroIfFinite = result - result;
+    if (__builtin_expect(zeroIfFinite == zeroIfFinite, 1))
         return result;
     if (std::isnan(result)) {
         if (!std::isnan(a) && !std::isnan(b))

@@ -1,9 +1,9 @@
 #pragma once
 // What the operation kinds compute, as functions of their operand values: the
-// one definition behind both the routine table (Operations.cpp) and the
-// evaluator's inline path (MDParser10.cpp). Each returns its result, or sets
-// `outside` when its operands lie outside its domain (the result is then not
-// stored); floating-point faults are raised as by Arithmetic.h.
+// one definition behind both the routine table and the evaluator, which runs
+// them inline (Operations.cpp). Each returns its result, or sets `outside` when
+// its operands lie outside its domain (the result is then not stored);
+// floating-point faults are raised as by Arithmetic.h.
 #include "Arithmetic.h"
 #include "OperationRecord.h"
 

@@ -80,9 +80,3 @@ class TMDParser : public TMDCustomParser {
     void SetX(ValueCell v) { cellX_ = v; }
     void SetY(ValueCell v) { cellY_ = v; }
 };
-
-namespace qhengine {
-// Runs a compiled list once (see OperationList). Returns the value; `error`
-// receives the calculation-error flag. Floating-point faults propagate.
-ValueCell RunOperationList(OperationRecord* first, bool& error);
-} // namespace qhengine

@@ -4,6 +4,7 @@
 // result and literal cell; variable cells belong to the parser component.
 #include "OperationRecord.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -29,8 +30,13 @@ class OperationList {
     }
     std::vector<OperationRecord>& mutableOperations() { return operations_; }
 
+    // How each operation runs, decoded once for the evaluator (Operations.h).
+    const std::vector<std::uint8_t>& runCodes() const { return runCodes_; }
+    void setRunCodes(std::vector<std::uint8_t> codes) { runCodes_ = std::move(codes); }
+
   private:
     std::vector<OperationRecord> operations_;
+    std::vector<std::uint8_t> runCodes_;
     std::deque<ValueCell> cells_;
 };
 

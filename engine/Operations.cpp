@@ -3,6 +3,7 @@
 #include "KindOperations.h"
 #include "NumberLiteral.h"
 
+#include <array>
 #include <cmath>
 
 namespace qhengine {
@@ -260,17 +261,17 @@ template <void (*F)(Call&)> ValueCell compute(ValueCell a, ValueCell b, bool& ou
     return call.result;
 }
 template <void (*F)(Call&), bool Binary> constexpr FunctionEntry function(std::string_view name) {
-    return {name, routine<compute<F>, Binary>};
+    return {name, routine<compute<F>, Binary>, compute<F>};
 }
 // A function that is an operation kind under another name.
 template <kinds::Compute F, bool Binary> constexpr FunctionEntry kind(std::string_view name) {
-    return {name, routine<F, Binary>};
+    return {name, routine<F, Binary>, F};
 }
 
 // Indexed by kind; variables and numbers are no operation.
 constexpr FunctionEntry kKinds[] = {
-    {"", opNothing},
-    {"", opNothing},
+    {"", opNothing, nullptr},
+    {"", opNothing, nullptr},
     kind<kinds::negate, false>("NEGATE"),
     kind<kinds::add, true>("ADD"),
     kind<kinds::subtract, true>("SUBTRACT"),
@@ -327,7 +328,143 @@ constexpr FunctionEntry kFunctionsTwo[] = {
     function<fnLogN, true>("LOGN"),        function<fnArg, true>("ARG"),
 };
 
+// Every built-in function, numbered for the evaluator: one-argument ones first.
+constexpr auto kBuiltIns = [] {
+    std::array<FunctionEntry, std::size(kFunctionsOne) + std::size(kFunctionsTwo)> all{};
+    std::size_t n = 0;
+    for (const FunctionEntry& f : kFunctionsOne)
+        all[n++] = f;
+    for (const FunctionEntry& f : kFunctionsTwo)
+        all[n++] = f;
+    return all;
+}();
+
+// Run codes: an operation kind runs by its kind; a built-in function by its
+// number after kFirstBuiltIn; any other routine on its cells.
+constexpr std::uint8_t kFirstBuiltIn = kFunctionTwo + 1;
+constexpr std::uint8_t kOtherRoutine = 255;
+static_assert(kFirstBuiltIn + kBuiltIns.size() <= kOtherRoutine);
+
+std::uint8_t runCode(const OperationRecord& op) {
+    if (op.Kind <= kFourthPower)
+        return op.Kind;
+    for (std::size_t i = 0; i < kBuiltIns.size(); ++i)
+        if (kBuiltIns[i].routine == op.Routine)
+            return std::uint8_t(kFirstBuiltIn + i);
+    return kOtherRoutine;
+}
+
+// Built-in function `index` on values; a binary search over the numbers, so that
+// each function is called directly (and inlined where small).
+template <std::size_t Low = 0, std::size_t High = kBuiltIns.size()>
+inline ValueCell callBuiltIn(std::size_t index, ValueCell a, ValueCell b, bool& outside) {
+    if constexpr (High - Low == 1) {
+        return kBuiltIns[Low].compute(a, b, outside);
+    } else {
+        constexpr std::size_t middle = (Low + High) / 2;
+        if (index < middle)
+            return callBuiltIn<Low, middle>(index, a, b, outside);
+        return callBuiltIn<middle, High>(index, a, b, outside);
+    }
+}
+
+// The evaluator's state between operations: the latest result and its cell.
+struct LastResult {
+    const ValueCell* cell = nullptr;
+    ValueCell value = 0;
+    ValueCell read(const ValueCell* operand) const { return operand == cell ? value : *operand; }
+    // The second operand, read once when it is the first one again (X*X).
+    ValueCell second(const OperationRecord& op, ValueCell first) const {
+        return op.Operand2 == op.Operand1 ? first : read(op.Operand2);
+    }
+};
+
+// Runs one operation; false when its operands lie outside its domain.
+inline bool runOperation(OperationRecord& op, std::uint8_t code, LastResult& last) {
+    bool outside = false;
+    ValueCell a, r;
+    switch (op.Kind) {
+    case kNegate:
+        r = kinds::negate(last.read(op.Operand1), 0, outside);
+        break;
+    case kAdd:
+        a = last.read(op.Operand1);
+        r = kinds::add(a, last.second(op, a), outside);
+        break;
+    case kSubtract:
+        a = last.read(op.Operand1);
+        r = kinds::subtract(a, last.second(op, a), outside);
+        break;
+    case kMultiply:
+        a = last.read(op.Operand1);
+        r = kinds::multiply(a, last.second(op, a), outside);
+        break;
+    case kDivide:
+        a = last.read(op.Operand1);
+        r = kinds::divide(a, last.second(op, a), outside);
+        break;
+    case kSquare:
+        r = kinds::square(last.read(op.Operand1), 0, outside);
+        break;
+    case kFunctionOne:
+    case kFunctionTwo:
+        if (code != kOtherRoutine) {
+            a = last.read(op.Operand1);
+            const ValueCell b = op.Kind == kFunctionTwo ? last.read(op.Operand2) : 0;
+            r = callBuiltIn(code - kFirstBuiltIn, a, b, outside);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        op.ErrorFlag = false;
+        op.Routine(op);
+        last = LastResult{}; // nothing to hand on (and nothing to keep across the call)
+        return !op.ErrorFlag;
+    }
+    op.ErrorFlag = outside;
+    if (outside)
+        return false;
+    *op.ResultCell = r;
+    last.value = r;
+    last.cell = op.ResultCell;
+    return true;
+}
+
 } // namespace
+
+void PrepareToRun(OperationList& list) {
+    std::vector<std::uint8_t> codes;
+    codes.reserve(list.operations().size());
+    for (OperationRecord& op : list.mutableOperations()) {
+        if (op.Kind <= kFourthPower)
+            op.Routine = RoutineForKind(op.Kind);
+        codes.push_back(runCode(op));
+    }
+    list.setRunCodes(std::move(codes));
+}
+
+ValueCell RunOperationList(OperationList& list, bool& error) {
+    std::vector<OperationRecord>& ops = list.mutableOperations();
+    error = false;
+    const std::size_t n = ops.size();
+    if (n == 0)
+        return 0;
+    if (list.runCodes().size() != n)
+        PrepareToRun(list);
+    const std::uint8_t* codes = list.runCodes().data();
+    LastResult last;
+    OperationRecord* op = ops.data();
+    OperationRecord* const final = op + (n - 1);
+    for (;; ++op, ++codes) {
+        if (!runOperation(*op, *codes, last)) {
+            error = true;
+            return *(op == final ? op : op + 1)->ResultCell;
+        }
+        if (op == final)
+            break;
+    }
+    return op->ResultCell == last.cell ? last.value : *op->ResultCell;
+}
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {
     return kind < std::size(kKinds) ? kKinds[kind].routine : nullptr;

@@ -1,9 +1,9 @@
 // The evaluator against the operations' own routines. Evaluation runs the
-// arithmetic kinds inline and hands a result to the next operation in a
-// register; it must leave the same value in every cell, the same value and
-// calculation-error flag, and the same fault as running each operation's
-// routine on its cells, run after run (a failed run's value is a cell left
-// over from an earlier run, so every cell matters).
+// arithmetic kinds and the built-in functions inline and hands a result to the
+// next operation in a register; it must leave the same value in every cell,
+// the same value and calculation-error flag, and the same fault as running each
+// operation's routine on its cells, run after run (a failed run's value is a
+// cell left over from an earlier run, so every cell matters).
 #include "EngineTestSupport.h"
 #include "ExpressionGenerator.h"
 #include "MDP10Build.h"
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,21 +21,29 @@ namespace {
 
 using namespace qhengine;
 
-// The component's variables and name tables, opened up.
+// A function of the test's own, which the evaluator knows only as a routine:
+// half its argument, outside its domain below zero.
+void Half(OperationRecord& op) {
+    if (*op.Operand1 < 0)
+        op.ErrorFlag = true;
+    else
+        *op.ResultCell = *op.Operand1 / 2;
+}
+
+// The component's variables and name tables, opened up, with HALF added.
 class ParserWithCells : public TMDParser {
   public:
+    ParserWithCells() { FunctionsOne.add("HALF", Half); }
     const VariableTable& variables() const { return Variables; }
     const FunctionTable& functionsOne() const { return FunctionsOne; }
     const FunctionTable& functionsTwo() const { return FunctionsTwo; }
 };
 
-// A list as the component holds it: routines for every kind.
+// A list as the component holds it, ready to run.
 OperationList Compile(const ParserWithCells& parser, const std::string& text) {
     OperationList list = BuildOperationList(text, parser.variables(), parser.functionsOne(),
                                             parser.functionsTwo(), true);
-    for (OperationRecord& op : list.mutableOperations())
-        if (op.Kind <= kFourthPower)
-            op.Routine = operations::RoutineForKind(op.Kind);
+    operations::PrepareToRun(list);
     return list;
 }
 
@@ -83,13 +92,23 @@ std::string Shown(ValueCell v) {
 
 // Variable values for consecutive runs: ordinary values, zeros (divisions and
 // remainders outside their domain), negatives (roots, logarithms), values that
-// overflow when multiplied, and ordinary values again after them.
+// overflow when multiplied, infinities and a NaN, and ordinary values again
+// after them.
 struct Setting {
     ValueCell x, y, a;
 };
 constexpr Setting kSettings[] = {
-    {0.5L, 1.25L, 3},      {0, 1.25L, 3},         {2, 0, -1}, {-4, 0.5L, 0},
-    {1E3000L, 1E3000L, 2}, {0.75L, -2, 1E-3000L}, {0, 0, 0},  {3, 7, 11},
+    {0.5L, 1.25L, 3},
+    {0, 1.25L, 3},
+    {2, 0, -1},
+    {-4, 0.5L, 0},
+    {1E3000L, 1E3000L, 2},
+    {0.75L, -2, 1E-3000L},
+    {0, 0, 0},
+    {3, 7, 11},
+    {std::numeric_limits<ValueCell>::infinity(), -std::numeric_limits<ValueCell>::infinity(),
+     std::numeric_limits<ValueCell>::quiet_NaN()},
+    {0.25L, 4, 5},
 };
 
 // Runs `text` through both under every setting in turn; returns the number of
@@ -105,12 +124,12 @@ int Disagreements(const std::string& text) {
         parser.SetA(s.a);
         operations::SetRandomSeed(77);
         const RunResult got =
-            Outcome([&](bool& error) { return RunOperationList(evaluated.First(), error); });
+            Outcome([&](bool& error) { return operations::RunOperationList(evaluated, error); });
         operations::SetRandomSeed(77);
         const RunResult want =
             Outcome([&](bool& error) { return RunWithRoutines(reference, error); });
-        bool same = got.fault == want.fault && got.error == want.error &&
-                    (!want.fault.empty() || SameBits(got.value, want.value));
+        const bool same = got.fault == want.fault && got.error == want.error &&
+                          (!want.fault.empty() || SameBits(got.value, want.value));
         const auto& a = evaluated.operations();
         const auto& b = reference.operations();
         std::size_t firstCell = a.size();
@@ -142,7 +161,7 @@ TEST_P(EvaluatorAgreesWithRoutines, InEveryCellRunAfterRun) {
 
 // Operands handed on in a register on either side or both, results read two and
 // three operations later, failures before the last operation and at it, faults,
-// and calls between the inline kinds.
+// calls between the inline kinds, and a function known only by its routine.
 INSTANTIATE_TEST_SUITE_P(
     HandOvers, EvaluatorAgreesWithRoutines,
     ::testing::Values("X", "2.5", "-X", "X+1", "1+X*Y", "X*Y+1", "(X+1)*(Y-2)/(X*Y+3)",
@@ -150,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "(X^2)^2", "(X+Y)^3", "(X-Y)^4", "1/X+5", "1/X", "5+1/X", "X/Y/A", "A/(X*Y)",
                       "XDIVY+XMODA", "X^Y", "X^0.5", "POWER(X,Y)+INTPOWER(Y,3)", "LN(X)*LN(Y)",
                       "SIN(X)^2+COS(X)^2", "EXP(LN(X+1))", "MAX(MIN(X,2),3)+ABS(-X)",
-                      "RANDOM(0)*X+RND(10)", "SQR(X+Y)-SQR(X-Y)", "ARCSIN(X)+Y", "X*Y*A*X*Y*A"),
+                      "RANDOM(0)*X+RND(10)", "SQR(X+Y)-SQR(X-Y)", "ARCSIN(X)+Y", "X*Y*A*X*Y*A",
+                      "HALF(X)+1", "HALF(X*Y)*X", "1/HALF(X)+Y"),
     ExpressionName());
 
 TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {
