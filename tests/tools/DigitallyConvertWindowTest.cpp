@@ -1,5 +1,6 @@
 // The base-conversion window driven headless: controls found by name, clicks sent
 // with QTest, message boxes answered by the scripted seam.
+#include "FocusChain.h"
 #include "QStringPrinting.h"
 #include "ScriptedUiServices.h"
 #include "U_ToolDigitallyConvert.h"
@@ -82,10 +83,7 @@ TEST_F(DigitallyConvertWindow, TabGoesFromNumberToListToButtonToResult) {
         child<QLineEdit>(window, "edtSource"), child<QComboBox>(window, "drpMode"),
         child<QPushButton>(window, "btnConvert"), child<QLineEdit>(window, "edtResult")};
     for (std::size_t k = 0; k + 1 < std::size(expected); ++k) {
-        QWidget* next = expected[k]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus)
-            next = next->nextInFocusChain();
-        EXPECT_EQ(next, expected[k + 1]) << k;
+        EXPECT_EQ(testsupport::nextTabStop(expected[k]), expected[k + 1]) << k;
     }
 }
 

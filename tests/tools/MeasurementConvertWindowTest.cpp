@@ -1,4 +1,5 @@
 // The measurement window driven headless.
+#include "FocusChain.h"
 #include "QStringPrinting.h"
 #include "ScriptedUiServices.h"
 #include "U_ToolMeasurementConvert.h"
@@ -85,10 +86,7 @@ TEST_F(MeasurementConvertWindow, TabGoesFromNumberToListToButtonToResult) {
                            child<QPushButton>(window, "btnConvert"),
                            child<QLineEdit>(window, "edtResult")};
     for (std::size_t k = 0; k + 1 < std::size(expected); ++k) {
-        QWidget* next = expected[k]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus)
-            next = next->nextInFocusChain();
-        EXPECT_EQ(next, expected[k + 1]) << k;
+        EXPECT_EQ(testsupport::nextTabStop(expected[k]), expected[k + 1]) << k;
     }
 }
 

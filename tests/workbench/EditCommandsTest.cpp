@@ -1,6 +1,7 @@
 // The Edit menu and the demos, driven through the real window.
 #include "DemoSheets.h"
 #include "FindReplaceDialogs.h"
+#include "FocusChain.h"
 #include "MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -208,19 +209,9 @@ TEST_F(ReplaceTest, ButtonsWaitForAFindText) {
     EXPECT_TRUE(child<QPushButton>(ReplaceDialog(), "btnReplaceAll")->isEnabled());
 }
 
-// The widget Tab moves to from `from`: the next one in the focus chain that
-// takes the focus by Tab.
-QWidget* nextTabStop(QWidget* from) {
-    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain())
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
-            next->isVisibleTo(from->window()))
-            return next;
-    return from;
-}
-
 TEST_F(MainWindowTest, TabInTheReplaceDialogGoesFromTheFindTextToTheReplacement) {
     press(Qt::Key_R, Qt::ControlModifier);
-    QWidget* next = nextTabStop(child<QLineEdit>(ReplaceDialog(), "edtFindText"));
+    QWidget* next = testsupport::nextTabStop(child<QLineEdit>(ReplaceDialog(), "edtFindText"));
     EXPECT_EQ(next, child<QLineEdit>(ReplaceDialog(), "edtReplaceText"))
         << next->objectName().toStdString();
 }

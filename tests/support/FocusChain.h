@@ -1,0 +1,17 @@
+#pragma once
+// The Tab order of a window as the user meets it.
+#include <QWidget>
+
+namespace testsupport {
+
+// The widget Tab moves to from `from`: the next one in the focus chain that
+// takes the focus by Tab, is enabled and shown; `from` itself when none does.
+inline QWidget* nextTabStop(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisibleTo(from->window()))
+            return next;
+    return from;
+}
+
+} // namespace testsupport
