@@ -111,3 +111,11 @@ void TextToFontStyle(const QString& text, QFont& font) {
     font.setUnderline(underline);
     font.setStrikeOut(strikeOut);
 }
+
+QString SettingsReadFailure(const QString& detail) {
+    return QStringLiteral("程序初始化配置信息失败.\r详细信息为:") + detail;
+}
+
+QString SettingsWriteFailure(const QString& detail) {
+    return QStringLiteral("程序配置信息保存失败.\r详细信息为:") + detail;
+}

@@ -26,6 +26,11 @@ inline constexpr int kStoredHeightOffset = -5;
 inline constexpr int kSmallestFontSize = 1;
 inline constexpr int kLargestFontSize = 400;
 
+// The messages of a settings file that could not be read or written, with the
+// error's own text after the fixed lead.
+QString SettingsReadFailure(const QString& detail);
+QString SettingsWriteFailure(const QString& detail);
+
 // A whole number in 32 bits: optional leading blanks, an optional sign, then
 // decimal digits, or hexadecimal ones after "$" or "0x". Anything else throws.
 int StrToInt(const QString& text);

@@ -96,11 +96,3 @@ void WriteLiteSettings(TIniFile& ini, const LiteWindowSettings& settings) {
     for (const LiteOptionKey& option : LiteOptionKeys())
         write(option.key, flag(settings.*option.option));
 }
-
-QString LiteSettingsReadFailure(const QString& detail) {
-    return QStringLiteral("程序初始化配置信息失败.\r详细信息为:") + detail;
-}
-
-QString LiteSettingsWriteFailure(const QString& detail) {
-    return QStringLiteral("程序配置信息保存失败.\r详细信息为:") + detail;
-}

@@ -44,7 +44,3 @@ QString ReadLiteSettings(const TIniFile& ini, LiteWindowSettings& settings);
 // Sets every key in the file's order; a maximized window writes only its state
 // of the placement keys, so that the placement of an earlier run stays.
 void WriteLiteSettings(TIniFile& ini, const LiteWindowSettings& settings);
-
-// The messages of a failed read or write, with the error's own text.
-QString LiteSettingsReadFailure(const QString& detail);
-QString LiteSettingsWriteFailure(const QString& detail);

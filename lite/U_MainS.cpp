@@ -7,6 +7,7 @@
 #include "LiteSettings.h"
 #include "MDParser10.h"
 #include "ProgramPaths.h"
+#include "SettingsValueForms.h"
 #include "UiServices.h"
 #include "WindowParts.h"
 
@@ -354,7 +355,7 @@ void TfrmMain::LoadSettings() {
     const QString error = ReadLiteSettings(ini, settings);
     ApplySettings(settings);
     if (!error.isEmpty())
-        platform::ui().messageBox(this, kAppTitle, LiteSettingsReadFailure(error),
+        platform::ui().messageBox(this, kAppTitle, SettingsReadFailure(error),
                                   platform::MsgIcon::Warning, platform::MsgButtons::Ok);
 }
 
@@ -367,7 +368,7 @@ void TfrmMain::SaveSettings() {
         ini.UpdateFile();
     } catch (const EIniFileError& error) {
         platform::ui().messageBox(this, kAppTitle,
-                                  LiteSettingsWriteFailure(QString::fromUtf8(error.what())),
+                                  SettingsWriteFailure(QString::fromUtf8(error.what())),
                                   platform::MsgIcon::Warning, platform::MsgButtons::Ok);
     }
 }

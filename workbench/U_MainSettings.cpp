@@ -28,10 +28,6 @@ namespace {
 const QString kSection = QStringLiteral("qhCalc");
 constexpr QPoint kFarthestPosition(32000, 32000);
 
-QString settingsMessage(const QString& lead, const char* detail) {
-    return lead + QStringLiteral("\r详细信息为:") + QString::fromUtf8(detail);
-}
-
 } // namespace
 
 void TfrmMain::PlaceWindow(int left, int top, int width, int height) {
@@ -73,14 +69,13 @@ void TfrmMain::LoadSettings() {
         } else {
             setWindowState(windowState() | Qt::WindowMaximized);
         }
-        const QColor background = HexTextToColor(read("BgColor", "E7EFFF"));
-        SetOwnColors(*retText, background, retText->palette().color(QPalette::Text));
-        const QColor text = HexTextToColor(read("FontColor", "0000A0"));
-        SetOwnColors(*retText, background, text);
+        // Colours never fail to read; a failing size or style leaves what came
+        // before it applied.
+        SetOwnColors(*retText, HexTextToColor(read("BgColor", "E7EFFF")),
+                     HexTextToColor(read("FontColor", "0000A0")));
         QFont font = retText->font();
         font.setPointSize(
             std::clamp(StrToInt(read("FontSize", "14")), kSmallestFontSize, kLargestFontSize));
-        retText->setFont(font);
         font.setFamily(read("FontName", "MS Sans Serif"));
         retText->setFont(font);
         TextToFontStyle(read("FontStyle", "1"), font);
@@ -93,10 +88,9 @@ void TfrmMain::LoadSettings() {
         setXsws->setValue(StrToInt(read("Decimals", "2")));
         chkAutoCopy->setChecked(read("AutoCopy", "1") == QLatin1String("1"));
     } catch (const ESettingsValueError& error) {
-        platform::ui().messageBox(
-            this, kAppTitle,
-            settingsMessage(QStringLiteral("程序初始化配置信息失败."), error.what()),
-            MsgIcon::Warning, MsgButtons::Ok);
+        platform::ui().messageBox(this, kAppTitle,
+                                  SettingsReadFailure(QString::fromUtf8(error.what())),
+                                  MsgIcon::Warning, MsgButtons::Ok);
     }
 }
 
@@ -127,8 +121,8 @@ void TfrmMain::SaveSettings() {
         write("AutoCopy", chkAutoCopy->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         ini.UpdateFile();
     } catch (const EIniFileError& error) {
-        platform::ui().messageBox(
-            this, kAppTitle, settingsMessage(QStringLiteral("程序配置信息保存失败."), error.what()),
-            MsgIcon::Warning, MsgButtons::Ok);
+        platform::ui().messageBox(this, kAppTitle,
+                                  SettingsWriteFailure(QString::fromUtf8(error.what())),
+                                  MsgIcon::Warning, MsgButtons::Ok);
     }
 }

@@ -2,6 +2,7 @@
 // or as the one specified error, never as half a document; a failed save keeps
 // the old file byte for byte and leaves no temporary file behind.
 #include "DocumentLines.h"
+#include "FileBytes.h"
 #include "QStringPrinting.h"
 #include "QhcDocument.h"
 
@@ -15,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 const std::string kKey = qhc::kDefaultDocumentKey;
 
@@ -91,11 +95,6 @@ TEST(DocumentRobustnessTest, InvalidGb18030BytesNeverStopTheReading) {
 }
 
 // ---- failed saves ----
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // A folder that the test's own user may write, with one document in it.
 struct SavedDocument {

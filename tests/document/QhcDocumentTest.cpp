@@ -1,6 +1,7 @@
 // The .qhc file: exact bytes, round trips, reading variants, damaged lines,
 // file errors and the Save As name rule.
 #include "QhcDocument.h"
+#include "FileBytes.h"
 #include "QStringPrinting.h"
 
 #include <QDir>
@@ -12,18 +13,10 @@
 
 namespace {
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 const std::string kKey = qhc::kDefaultDocumentKey;
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(QhcDocumentTest, KnownDocumentHasTheseExactBytes) {
     // Scramble byte 0x17: '1' 0x31 -> 26, '+' -> 3C, '2' -> 25; 中 is D6 D0 in GBK -> C1 C7.

@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "QStringPrinting.h"
 #include "ScriptedUiServices.h"
+#include "SettingsValueForms.h"
 #include "U_MainS.h"
 #include "WidgetLookup.h"
 
@@ -177,9 +178,9 @@ TEST(LiteSettingsFile, BadValueStopsReadingAtItsKey) {
 }
 
 TEST(LiteSettingsFile, MessagesCarryTheErrorsOwnText) {
-    EXPECT_EQ(LiteSettingsReadFailure(QStringLiteral("E")),
+    EXPECT_EQ(SettingsReadFailure(QStringLiteral("E")),
               QStringLiteral("程序初始化配置信息失败.\r详细信息为:E"));
-    EXPECT_EQ(LiteSettingsWriteFailure(QStringLiteral("E")),
+    EXPECT_EQ(SettingsWriteFailure(QStringLiteral("E")),
               QStringLiteral("程序配置信息保存失败.\r详细信息为:E"));
 }
 

@@ -1,6 +1,7 @@
 // The document commands of the main window: Save, Save As, Open, New, the close
 // and demo questions, damaged and unwritable files, dropped files, the command
 // line and the file-type association made at start-up.
+#include "FileBytes.h"
 #include "FileTypeAssociation.h"
 #include "MainWindowFixture.h"
 #include "QhcDocument.h"
@@ -15,22 +16,14 @@
 
 namespace {
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 
 const std::string kKey = qhc::kDefaultDocumentKey;
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class DocumentTest : public MainWindowTest {
   protected:
