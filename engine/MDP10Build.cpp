@@ -1,5 +1,6 @@
 #include "MDP10Build.h"
 #include "DeepStack.h"
+#include "DirectReader.h"
 #include "Recognizer.h"
 
 #include <algorithm>
@@ -34,20 +35,22 @@ constexpr std::size_t kDeepStackMin = 16u << 20;
 constexpr std::size_t kDeepStackReserve = 8u << 20;
 
 std::string prepareText(std::string_view text, Range* root) {
-    std::string upper(text);
-    for (char& c : upper)
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::string_view trimmed =
+        first == std::string_view::npos
+            ? std::string_view()
+            : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::string upper(trimmed);
+    long long balance = 0;
+    bool blank = false;
+    for (char& c : upper) {
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
-    const std::size_t first = upper.find_first_not_of(' ');
-    if (first == std::string::npos)
-        upper.clear();
-    else
-        upper = upper.substr(first, upper.find_last_not_of(' ') - first + 1);
-    if (upper.find(' ') != std::string::npos)
-        throw EExpressionHasBlanks(engine_messages::kHasBlanks);
-    long long balance = 0;
-    for (char c : upper)
         balance += c == '(' ? 1 : c == ')' ? -1 : 0;
+        blank = blank || c == ' ';
+    }
+    if (blank)
+        throw EExpressionHasBlanks(engine_messages::kHasBlanks);
     if (balance != 0)
         throw EMissMatchingBracket(engine_messages::kMissingBrackets);
     *root = {0, std::int32_t(upper.size())};
@@ -201,9 +204,15 @@ namespace {
 
 OperationList buildWithinResources(std::string_view text, const VariableTable& variables,
                                    const FunctionTable& functionsOne,
-                                   const FunctionTable& functionsTwo, bool pascalNumberformat) {
+                                   const FunctionTable& functionsTwo, bool pascalNumberformat,
+                                   bool readDirect) {
     Range root;
     std::string prepared = prepareText(text, &root);
+    if (readDirect && pascalNumberformat) {
+        OperationList list;
+        if (ReadDirect(prepared, variables, functionsOne, functionsTwo, list))
+            return list;
+    }
     const std::size_t length = prepared.size();
     Recognizer recognizer(std::move(prepared), variables, functionsOne, functionsTwo,
                           pascalNumberformat);
@@ -235,17 +244,34 @@ OperationList buildWithinResources(std::string_view text, const VariableTable& v
 
 } // namespace
 
-OperationList BuildOperationList(std::string_view text, const VariableTable& variables,
-                                 const FunctionTable& functionsOne,
-                                 const FunctionTable& functionsTwo, bool pascalNumberformat) {
+namespace {
+
+OperationList build(std::string_view text, const VariableTable& variables,
+                    const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+                    bool pascalNumberformat, bool readDirect) {
     // Memory that cannot be had for a huge text makes it too complex, like a
     // stack that cannot be had; the caller sees one of the engine's errors.
     try {
-        return buildWithinResources(text, variables, functionsOne, functionsTwo,
-                                    pascalNumberformat);
+        return buildWithinResources(text, variables, functionsOne, functionsTwo, pascalNumberformat,
+                                    readDirect);
     } catch (const std::bad_alloc&) {
         throw EExpressionTooComplex(engine_messages::kTooComplex);
     }
+}
+
+} // namespace
+
+OperationList BuildOperationList(std::string_view text, const VariableTable& variables,
+                                 const FunctionTable& functionsOne,
+                                 const FunctionTable& functionsTwo, bool pascalNumberformat) {
+    return build(text, variables, functionsOne, functionsTwo, pascalNumberformat, true);
+}
+
+OperationList BuildOperationListByRecognizers(std::string_view text, const VariableTable& variables,
+                                              const FunctionTable& functionsOne,
+                                              const FunctionTable& functionsTwo,
+                                              bool pascalNumberformat) {
+    return build(text, variables, functionsOne, functionsTwo, pascalNumberformat, false);
 }
 
 } // namespace qhengine

@@ -24,4 +24,11 @@ OperationList BuildOperationList(std::string_view text, const VariableTable& var
                                  const FunctionTable& functionsOne,
                                  const FunctionTable& functionsTwo, bool pascalNumberformat);
 
+// The same compilation with every text read by the recognisers, none by the
+// one-pass reader of common forms (DirectReader.h); the two must agree.
+OperationList BuildOperationListByRecognizers(std::string_view text, const VariableTable& variables,
+                                              const FunctionTable& functionsOne,
+                                              const FunctionTable& functionsTwo,
+                                              bool pascalNumberformat);
+
 } // namespace qhengine

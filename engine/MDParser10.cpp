@@ -13,7 +13,7 @@ TMDCustomParser::~TMDCustomParser() {
 
 void TMDCustomParser::ParseExpression(std::string_view text) {
     FreeOperationList();
-    expression_ = std::string(text);
+    expression_.assign(text);
     if (expression_.empty())
         return;
     try {

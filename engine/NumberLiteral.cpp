@@ -1,6 +1,7 @@
 #include "NumberLiteral.h"
 #include "EngineErrors.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -105,6 +106,17 @@ ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::strin
         return kPi;
     if (text == "-PI")
         return -kPi;
+    // Up to 19 digits alone: an integer below 2^64, which the format holds exactly.
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view integer = text.substr(negative ? 1 : 0);
+    if (!integer.empty() && integer.size() <= 19 &&
+        std::all_of(integer.begin(), integer.end(), isDigit)) {
+        std::uint64_t mantissa = 0;
+        for (char c : integer)
+            mantissa = mantissa * 10 + std::uint64_t(c - '0');
+        const ValueCell value = static_cast<ValueCell>(mantissa);
+        return negative ? -value : value;
+    }
     const Scan s = scanLiteral(text, pascalNumberformat, pascalNumberformat ? "." : separator);
 
     // Significant digits and the power of ten that scales them.

@@ -4,9 +4,10 @@
 // result and literal cell; variable cells belong to the parser component.
 #include "OperationRecord.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qhengine {
@@ -16,8 +17,18 @@ class OperationList {
     OperationList() = default;
     OperationList(const OperationList&) = delete;
     OperationList& operator=(const OperationList&) = delete;
-    OperationList(OperationList&&) = default;
-    OperationList& operator=(OperationList&&) = default;
+    OperationList(OperationList&& other) noexcept { *this = std::move(other); }
+    OperationList& operator=(OperationList&& other) noexcept {
+        operations_ = std::move(other.operations_);
+        runCodes_ = std::move(other.runCodes_);
+        chunks_ = std::move(other.chunks_);
+        chunkSize_ = std::exchange(other.chunkSize_, 0);
+        cellsUsed_ = std::exchange(other.cellsUsed_, 0);
+        other.operations_.clear();
+        other.runCodes_.clear();
+        other.chunks_.clear();
+        return *this;
+    }
 
     OperationRecord* First() { return operations_.empty() ? nullptr : &operations_.front(); }
     const std::vector<OperationRecord>& operations() const { return operations_; }
@@ -25,8 +36,16 @@ class OperationList {
 
     // Building: cells keep their addresses for the list's whole life.
     ValueCell* newCell(ValueCell value) {
-        cells_.push_back(value);
-        return &cells_.back();
+        if (cellsUsed_ == chunkSize_)
+            addChunk(0);
+        ValueCell* cell = &chunks_.back()[cellsUsed_++];
+        *cell = value;
+        return cell;
+    }
+    // Room for `count` more cells in one block (a builder that knows its count).
+    void reserveCells(std::size_t count) {
+        if (chunkSize_ - cellsUsed_ < count)
+            addChunk(count);
     }
     std::vector<OperationRecord>& mutableOperations() { return operations_; }
 
@@ -37,7 +56,16 @@ class OperationList {
   private:
     std::vector<OperationRecord> operations_;
     std::vector<std::uint8_t> runCodes_;
-    std::deque<ValueCell> cells_;
+    void addChunk(std::size_t atLeast) {
+        chunkSize_ = std::max({atLeast, chunkSize_ * 2, std::size_t(16)});
+        chunks_.push_back(std::make_unique_for_overwrite<ValueCell[]>(chunkSize_));
+        cellsUsed_ = 0;
+    }
+
+    // Cells in blocks that never move; each block twice the size of the last.
+    std::vector<std::unique_ptr<ValueCell[]>> chunks_;
+    std::size_t chunkSize_ = 0;
+    std::size_t cellsUsed_ = 0;
 };
 
 } // namespace qhengine

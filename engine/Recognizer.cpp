@@ -8,18 +8,11 @@ namespace qhengine {
 
 namespace {
 
-constexpr RecognizerSet kCalls = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
-constexpr RecognizerSet kQuotients = bit(kRecIntDiv) | bit(kRecMod) | bit(kRecDivide);
-constexpr RecognizerSet kTighter = bit(kRecMultiply) | kQuotients | bit(kRecPower) | kCalls;
 constexpr RecognizerSet kAnyForm = RecognizerSet(~0u);
 
 // Texts this long get occurrence tables and the shape filter; shorter ones are
 // scanned directly, which costs less than building tables for them.
 constexpr std::int32_t kTableThreshold = 256;
-
-constexpr std::uint8_t kindFromPowerExponent(std::int32_t n) {
-    return n == 2 ? kSquare : n == 3 ? kCube : n == 4 ? kFourthPower : kIntPower;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -27,55 +20,7 @@ bool isDigit(char c) {
 
 } // namespace
 
-// One binary operator: its token, its kind and which forms each operand may be
-// besides a variable, a number or a bracketed term.
-struct Recognizer::SplitterRule {
-    RecognizerId id;
-    std::string_view token;
-    bool word; // DIV and MOD: skipped at the first character, not fatal there
-    std::uint8_t kind;
-    RecognizerSet left;
-    RecognizerSet right;
-    std::int8_t slot; // its next-occurrence table
-};
-
-namespace {
-
-constexpr Recognizer::SplitterRule splitter(RecognizerId id, std::string_view token,
-                                            std::uint8_t kind, RecognizerSet left,
-                                            RecognizerSet right) {
-    return {id, token, token.size() > 1, kind, left, right, trackedSlot(token)};
-}
-
-constexpr RecognizerSet kQuotientLeft = bit(kRecNegation) | kQuotients | bit(kRecPower) | kCalls;
-constexpr RecognizerSet kQuotientRight = bit(kRecPower) | kCalls;
-
-// The binary operators in RecognizerId order, from kRecAdd on.
-constexpr Recognizer::SplitterRule kSplitters[] = {
-    splitter(kRecAdd, "+", kAdd, bit(kRecNegation) | bit(kRecSubtract) | kTighter,
-             bit(kRecAdd) | bit(kRecSubtract) | kTighter),
-    splitter(kRecSubtract, "-", kSubtract, bit(kRecNegation) | bit(kRecSubtract) | kTighter,
-             kTighter),
-    splitter(kRecMultiply, "*", kMultiply, kQuotientLeft, kTighter),
-    splitter(kRecIntDiv, "DIV", kIntDiv, kQuotientLeft, kQuotientRight),
-    splitter(kRecMod, "MOD", kMod, kQuotientLeft, kQuotientRight),
-    splitter(kRecDivide, "/", kDivide, kQuotientLeft, kQuotientRight),
-    splitter(kRecPower, "^", kRealPower, kCalls, 0),
-};
-
-constexpr bool splittersInIdOrder() {
-    for (std::size_t i = 0; i < std::size(kSplitters); ++i)
-        if (kSplitters[i].id != kRecAdd + i || kSplitters[i].slot < 0)
-            return false;
-    return true;
-}
-static_assert(splittersInIdOrder(), "one row per splitter, in RecognizerId order, token tracked");
-
-const Recognizer::SplitterRule* splitterRule(RecognizerId id) {
-    return &kSplitters[id - kRecAdd];
-}
-
-} // namespace
+namespace {} // namespace
 
 Recognizer::Recognizer(std::string text, const VariableTable& variables,
                        const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
@@ -334,7 +279,7 @@ bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredT
             return false;
         break;
     default: {
-        const SplitterRule& rule = *splitterRule(id);
+        const SplitterRule& rule = splitterRule(id);
         const std::int32_t p = findToken(rule, rule.word ? r.begin + 1 : r.begin, r.end);
         if (p >= r.end - 1 || (!rule.word && p == r.begin))
             return false;
@@ -360,7 +305,7 @@ bool Recognizer::runRecognizer(RecognizerId id, Range r, TermDetail* detail, Sto
     case kRecFunctionTwo:
         return functionTwo(r, detail, stored);
     default:
-        return split(*splitterRule(id), r, detail, stored);
+        return split(splitterRule(id), r, detail, stored);
     }
 }
 
@@ -501,15 +446,8 @@ bool Recognizer::powerRightOperand(Range r, Range* out, std::uint8_t* kind, bool
         // Truncating the exponent to a 64-bit integer is an invalid operation past
         // its range. It fails the compilation when the power is built; recognition
         // itself never raises, so checking a range has no effect but its answer.
-        if (!inRange || !(std::fabs(v) < 0x1p63L)) {
-            if (building)
-                throw EInvalidOp();
-            return true;
-        }
-        const auto n = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))));
-        if (v == static_cast<ValueCell>(n))
-            *kind = kindFromPowerExponent(n);
+        if ((!inRange || !PowerKindForExponent(v, kind)) && building)
+            throw EInvalidOp();
         return true;
     }
     if (IsVariable(r) || StripBrackets(r, out))

@@ -11,6 +11,7 @@
 // neighbours indexed by depth, so a splitter visits only those it must try.
 #include "MDP10Build.h"
 #include "RangeMemo.h"
+#include "RecognizerRules.h"
 #include "ShapeFilter.h"
 
 #include <array>
@@ -27,48 +28,6 @@ struct Range {
     std::int32_t size() const { return end - begin; }
     bool empty() const { return end <= begin; }
 };
-
-// The recognisers of operator terms.
-enum RecognizerId : std::uint8_t {
-    kRecNegation,
-    kRecAdd,
-    kRecSubtract,
-    kRecMultiply,
-    kRecIntDiv,
-    kRecMod,
-    kRecDivide,
-    kRecPower,
-    kRecFunctionOne,
-    kRecFunctionTwo,
-    kRecValidTerm, // the cache's slot for IsValidTerm
-};
-
-// The order in which a term's recognisers are tried: a term is classified by the
-// first that accepts it, and is a valid term when any does.
-inline constexpr RecognizerId kRecognizerOrder[] = {
-    kRecNegation, kRecAdd,    kRecSubtract, kRecMultiply,    kRecIntDiv,
-    kRecMod,      kRecDivide, kRecPower,    kRecFunctionOne, kRecFunctionTwo};
-
-// Characters and words the recognisers search for; long texts get a
-// next-occurrence table for each, numbered in this order (characters first).
-inline constexpr std::string_view kTrackedChars = "+-*/^(,";
-inline constexpr std::array<std::string_view, 2> kTrackedWords = {"DIV", "MOD"};
-inline constexpr std::size_t kTrackedTokens = kTrackedChars.size() + kTrackedWords.size();
-
-// The number of a tracked token's table.
-constexpr std::int8_t trackedSlot(std::string_view token) {
-    if (token.size() == 1 && kTrackedChars.find(token[0]) != std::string_view::npos)
-        return std::int8_t(kTrackedChars.find(token[0]));
-    for (std::size_t w = 0; w < kTrackedWords.size(); ++w)
-        if (kTrackedWords[w] == token)
-            return std::int8_t(kTrackedChars.size() + w);
-    return -1;
-}
-
-// RecognizerSet (ShapeFilter.h) holds one bit per RecognizerId.
-constexpr RecognizerSet bit(RecognizerId id) {
-    return RecognizerSet(1u << id);
-}
 
 // What an accepting recogniser found.
 struct TermDetail {
@@ -116,8 +75,6 @@ class Recognizer {
     // the cache; otherwise it runs in full (operands from the cache) and reports.
     bool Recognize(RecognizerId id, Range r, TermDetail* detail = nullptr,
                    StoredTexts* stored = nullptr);
-
-    struct SplitterRule;
 
   private:
     bool runRecognizer(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored);

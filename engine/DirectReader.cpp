@@ -1,0 +1,628 @@
+#include "DirectReader.h"
+#include "MDP10Build.h"
+#include "NumberLiteral.h"
+#include "RecognizerRules.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+// Why the readings agree. The recognisers split a term at the first occurrence
+// of an operator whose two parts are acceptable operands; only occurrences at
+// the term's own bracket depth leave balanced parts, and no acceptable operand
+// ends with an operator, so a minus sign is never a split point. Within the forms
+// read here the operand tables then leave one choice per operator: + splits at
+// its first occurrence (its left operand holds none), - at its last, * at its
+// first, /, DIV and MOD at the last of them, and ^ never chains. That is
+// precedence with + and * grouping to the right, - and the quotients to the
+// left, the quotients binding more tightly than *. A term is classified before
+// it is split: a text that reads as a literal is one, which is why a minus sign
+// before a number makes a literal unless a power follows (then the negation
+// comes first) and why "E" before a sign is declined. Every reduction below also
+// checks its operands against the operand table.
+
+namespace qhengine {
+
+namespace {
+
+enum class Tok : std::uint8_t {
+    Number,
+    Variable,
+    Name, // a function's name; an opening bracket follows
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Caret,
+    Div,
+    Mod,
+    Open,
+    Close,
+    Comma,
+};
+
+struct Token {
+    Tok type;
+    std::int32_t begin;
+    std::int32_t end;
+    ValueCell* cell = nullptr;             // a variable's
+    const OperationRoutine* one = nullptr; // a name's routine with one argument
+    const OperationRoutine* two = nullptr; // and with two
+};
+
+// The recogniser behind each binary operator token.
+constexpr RecognizerId recognizerOf(Tok t) {
+    switch (t) {
+    case Tok::Plus:
+        return kRecAdd;
+    case Tok::Minus:
+        return kRecSubtract;
+    case Tok::Star:
+        return kRecMultiply;
+    case Tok::Div:
+        return kRecIntDiv;
+    case Tok::Mod:
+        return kRecMod;
+    case Tok::Slash:
+        return kRecDivide;
+    default:
+        return kRecPower;
+    }
+}
+
+// Binding strength, loosest first; ties group to the left for - and the quotients.
+constexpr int precedence(RecognizerId id) {
+    switch (id) {
+    case kRecAdd:
+        return 1;
+    case kRecSubtract:
+        return 2;
+    case kRecMultiply:
+        return 3;
+    case kRecIntDiv:
+    case kRecMod:
+    case kRecDivide:
+        return 4;
+    case kRecNegation:
+        return 5;
+    default:
+        return 6;
+    }
+}
+
+constexpr bool groupsLeft(RecognizerId id) {
+    return id == kRecSubtract || id == kRecIntDiv || id == kRecMod || id == kRecDivide;
+}
+
+constexpr auto kDelimiters = [] {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view("+-*/^(),"))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+bool isDelimiter(char c) {
+    return kDelimiters[static_cast<unsigned char>(c)];
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits with at most one point: a literal of the fixed syntax without exponent.
+bool isPlainLiteral(std::string_view s) {
+    int points = 0;
+    for (char c : s) {
+        if (c == '.')
+            ++points;
+        else if (!isDigit(c))
+            return false;
+    }
+    return points <= 1;
+}
+
+bool isWordAt(std::string_view s, std::size_t i) {
+    const char c = s[i];
+    return (c == 'D' || c == 'M') && (s.compare(i, 3, "DIV") == 0 || s.compare(i, 3, "MOD") == 0);
+}
+
+struct Node {
+    std::uint8_t kind;
+    std::int32_t left = -1;
+    std::int32_t right = -1;
+    ValueCell* cell = nullptr; // a variable's; when built, the cell it leaves its value in
+    ValueCell value = 0;       // a literal's
+    OperationRoutine routine = nullptr;
+    std::int32_t level = 0; // its operation's level in the table
+};
+
+// A finished operand on the stack.
+struct Operand {
+    std::int32_t node;
+    RecognizerSet forms = 0;      // the recognisers that accept its text
+    bool leaf = false;            // a variable or a literal
+    bool bracketed = false;       // written in brackets
+    bool startsWithMinus = false; // its text begins with "-"
+    bool unsignedNumber = false;  // a literal without sign or brackets
+    bool numberBase = false;      // a power of such a literal
+    // Every operand check accepts variables, literals and bracketed terms first.
+    bool plain() const { return leaf || bracketed; }
+};
+
+// An operator or bracket waiting on the stack.
+struct Pending {
+    enum Type : std::uint8_t { Operator, Bracket, Call } type;
+    RecognizerId id = kRecPower; // operators
+    std::int32_t name = -1;      // calls: the token of the name
+    int arguments = 1;
+};
+
+constexpr RecognizerSet kCallForms = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
+
+// The reader's working storage, kept by each thread between compilations so
+// that reading a short text allocates nothing but the list itself.
+struct Scratch {
+    std::vector<Token> tokens;
+    std::vector<Node> nodes;
+    std::vector<Operand> operands;
+    std::vector<Pending> pending;
+    std::vector<std::int32_t> perLevel;
+
+    void clear() {
+        tokens.clear();
+        nodes.clear();
+        operands.clear();
+        pending.clear();
+        perLevel.clear();
+    }
+    // Storage grown by a huge text is given back rather than kept.
+    void trim() {
+        if (tokens.capacity() > (std::size_t(1) << 14))
+            *this = Scratch();
+    }
+};
+
+class Reader {
+  public:
+    Reader(std::string_view text, const VariableTable& variables, const FunctionTable& one,
+           const FunctionTable& two, Scratch& scratch)
+        : text_(text), variables_(variables), one_(one), two_(two), tokens_(scratch.tokens),
+          nodes_(scratch.nodes), operands_(scratch.operands), pending_(scratch.pending),
+          scratch_(scratch) {
+        scratch.clear();
+        for (const auto& [name, cell] : variables_.entries()) {
+            literalNames_ = literalNames_ || isPlainLiteral(name) || name == "PI";
+            if (name.size() == 1)
+                letters_[static_cast<unsigned char>(detail::asciiUpper(name[0]))] = cell;
+        }
+    }
+
+    bool read() { return tokenize() && parse(); }
+
+    bool build(OperationList& list);
+
+  private:
+    bool tokenize();
+    bool addRun(std::int32_t begin, std::int32_t end);
+    bool addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun);
+    bool parse();
+    bool reduce();
+    bool reduceOperator(RecognizerId id);
+    bool closeBracket();
+    bool pushLiteral(std::int32_t begin, std::int32_t end);
+
+    std::int32_t newNode(Node node) {
+        nodes_.push_back(node);
+        return std::int32_t(nodes_.size() - 1);
+    }
+    Operand pop() {
+        const Operand top = operands_.back();
+        operands_.pop_back();
+        return top;
+    }
+
+    std::string_view text_;
+    const VariableTable& variables_;
+    const FunctionTable& one_;
+    const FunctionTable& two_;
+    bool literalNames_ = false;             // a variable is named like a literal
+    std::array<ValueCell*, 256> letters_{}; // the variables of one character
+    std::vector<Token>& tokens_;
+    std::vector<Node>& nodes_;
+    std::vector<Operand>& operands_;
+    std::vector<Pending>& pending_;
+    Scratch& scratch_;
+};
+
+bool Reader::tokenize() {
+    const std::int32_t n = std::int32_t(text_.size());
+    tokens_.reserve(std::size_t(n));
+    for (std::int32_t i = 0; i < n;) {
+        Tok type;
+        switch (text_[std::size_t(i)]) {
+        case '+':
+            type = Tok::Plus;
+            break;
+        case '-':
+            type = Tok::Minus;
+            break;
+        case '*':
+            type = Tok::Star;
+            break;
+        case '/':
+            type = Tok::Slash;
+            break;
+        case '^':
+            type = Tok::Caret;
+            break;
+        case '(':
+            type = Tok::Open;
+            break;
+        case ')':
+            type = Tok::Close;
+            break;
+        case ',':
+            type = Tok::Comma;
+            break;
+        default: {
+            std::int32_t end = i + 1;
+            while (end < n && !isDelimiter(text_[std::size_t(end)]))
+                ++end;
+            if (!addRun(i, end))
+                return false;
+            i = end;
+            continue;
+        }
+        }
+        tokens_.push_back({type, i, i + 1});
+        ++i;
+    }
+    return true;
+}
+
+// A run of characters between operators and brackets: names and literals
+// joined by DIV and MOD. The recognisers find these words anywhere, so a run
+// whose words overlap a name or each other is declined.
+bool Reader::addRun(std::int32_t begin, std::int32_t end) {
+    const std::string_view run = text_.substr(std::size_t(begin), std::size_t(end - begin));
+    int occurrences = 0;
+    for (std::size_t i = 0; i + 3 <= run.size(); ++i)
+        occurrences += isWordAt(run, i);
+    if (occurrences == 0)
+        return addPiece(begin, end, true);
+    int words = 0;
+    std::int32_t piece = begin;
+    for (std::int32_t i = begin; i + 3 <= end;) {
+        if (!isWordAt(text_, std::size_t(i))) {
+            ++i;
+            continue;
+        }
+        if (i == piece || !addPiece(piece, i, false))
+            return false;
+        tokens_.push_back({text_[std::size_t(i)] == 'D' ? Tok::Div : Tok::Mod, i, i + 3});
+        ++words;
+        i += 3;
+        piece = i;
+    }
+    return words == occurrences && piece < end && addPiece(piece, end, true);
+}
+
+bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun) {
+    const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
+    const bool literal = isPlainLiteral(s) || s == "PI";
+    if (literal && !literalNames_) {
+        tokens_.push_back({Tok::Number, begin, end});
+        return true;
+    }
+    ValueCell* const* cell = nullptr;
+    if (s.size() == 1)
+        cell = letters_[static_cast<unsigned char>(s[0])]
+                   ? &letters_[static_cast<unsigned char>(s[0])]
+                   : nullptr;
+    else
+        cell = variables_.find(s);
+    if (cell) {
+        // "E" before a sign may begin a literal such as E+2.
+        if (s == "E" && lastOfRun && std::size_t(end) < text_.size() &&
+            (text_[std::size_t(end)] == '+' || text_[std::size_t(end)] == '-'))
+            return false;
+        tokens_.push_back({Tok::Variable, begin, end, *cell});
+        return true;
+    }
+    if (literal) {
+        tokens_.push_back({Tok::Number, begin, end});
+        return true;
+    }
+    if (!lastOfRun || std::size_t(end) >= text_.size() || text_[std::size_t(end)] != '(')
+        return false;
+    Token name{Tok::Name, begin, end};
+    name.one = one_.find(s);
+    name.two = two_.find(s);
+    if (!name.one && !name.two)
+        return false;
+    tokens_.push_back(name);
+    return true;
+}
+
+bool Reader::pushLiteral(std::int32_t begin, std::int32_t end) {
+    ValueCell value = 0;
+    const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
+    if (!numberliteral::NumberValueInRange(s, true, ".", &value))
+        return false;
+    Node node{kNumber};
+    node.value = value;
+    Operand operand{newNode(node)};
+    operand.leaf = true;
+    operand.startsWithMinus = s[0] == '-';
+    operand.unsignedNumber = !operand.startsWithMinus;
+    operands_.push_back(operand);
+    return true;
+}
+
+bool Reader::parse() {
+    const std::size_t count = tokens_.size();
+    bool expectOperand = true;
+    bool afterOperator = false; // a binary operator came last
+    bool afterNegation = false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Token& t = tokens_[k];
+        if (expectOperand) {
+            switch (t.type) {
+            case Tok::Number:
+                if (!pushLiteral(t.begin, t.end))
+                    return false;
+                break;
+            case Tok::Variable: {
+                Node node{kVariable};
+                node.cell = t.cell;
+                Operand operand{newNode(node)};
+                operand.leaf = true;
+                operands_.push_back(operand);
+                break;
+            }
+            case Tok::Name:
+                pending_.push_back({Pending::Call, kRecPower, std::int32_t(k)});
+                ++k; // its opening bracket
+                afterOperator = afterNegation = false;
+                continue;
+            case Tok::Open:
+                pending_.push_back({Pending::Bracket});
+                afterOperator = afterNegation = false;
+                continue;
+            case Tok::Minus: {
+                if (afterNegation)
+                    return false;
+                const bool literal = k + 1 < count && tokens_[k + 1].type == Tok::Number;
+                const bool powerFollows =
+                    literal && k + 2 < count && tokens_[k + 2].type == Tok::Caret;
+                if (literal && !powerFollows) {
+                    if (!pushLiteral(t.begin, tokens_[k + 1].end))
+                        return false;
+                    ++k;
+                    break;
+                }
+                // A negation; after an operator only before a literal's power,
+                // which the operand check accepts as a power of the signed literal.
+                if (afterOperator && !literal)
+                    return false;
+                pending_.push_back({Pending::Operator, kRecNegation});
+                afterNegation = true;
+                afterOperator = false;
+                continue;
+            }
+            default:
+                return false;
+            }
+            expectOperand = false;
+            afterOperator = afterNegation = false;
+            continue;
+        }
+        switch (t.type) {
+        case Tok::Plus:
+        case Tok::Minus:
+        case Tok::Star:
+        case Tok::Slash:
+        case Tok::Caret:
+        case Tok::Div:
+        case Tok::Mod: {
+            const RecognizerId id = recognizerOf(t.type);
+            while (!pending_.empty() && pending_.back().type == Pending::Operator) {
+                const RecognizerId top = pending_.back().id;
+                if (top == kRecPower && id == kRecPower)
+                    return false; // powers do not chain
+                if (precedence(top) < precedence(id) ||
+                    (precedence(top) == precedence(id) && !groupsLeft(id)))
+                    break;
+                if (!reduce())
+                    return false;
+            }
+            pending_.push_back({Pending::Operator, id});
+            expectOperand = true;
+            afterOperator = true;
+            break;
+        }
+        case Tok::Close:
+            if (!closeBracket())
+                return false;
+            break;
+        case Tok::Comma:
+            while (!pending_.empty() && pending_.back().type == Pending::Operator)
+                if (!reduce())
+                    return false;
+            if (pending_.empty() || pending_.back().type != Pending::Call ||
+                pending_.back().arguments != 1)
+                return false;
+            pending_.back().arguments = 2;
+            expectOperand = true;
+            afterOperator = false;
+            break;
+        default:
+            return false;
+        }
+    }
+    if (expectOperand)
+        return false;
+    while (!pending_.empty())
+        if (pending_.back().type != Pending::Operator || !reduce())
+            return false;
+    return operands_.size() == 1;
+}
+
+bool Reader::reduce() {
+    const RecognizerId id = pending_.back().id;
+    pending_.pop_back();
+    return reduceOperator(id);
+}
+
+bool Reader::reduceOperator(RecognizerId id) {
+    if (id == kRecNegation) {
+        const Operand a = pop();
+        const bool nodeForm = !a.plain() && (a.forms & (bit(kRecPower) | kCallForms));
+        if (!(a.bracketed || nodeForm || (a.leaf && nodes_[std::size_t(a.node)].kind == kVariable)))
+            return false;
+        Node node{kNegate, a.node};
+        Operand negation{newNode(node)};
+        negation.forms = bit(kRecNegation);
+        // "-2^X" is also the power of the signed literal -2.
+        if (!a.bracketed && a.numberBase)
+            negation.forms |= bit(kRecPower);
+        negation.startsWithMinus = true;
+        operands_.push_back(negation);
+        return true;
+    }
+    const Operand b = pop();
+    const Operand a = pop();
+    const SplitterRule& rule = splitterRule(id);
+    const RecognizerSet rightForms = id == kRecPower ? kCallForms : rule.right;
+    if (!(a.plain() || (a.forms & rule.left)) || !(b.plain() || (b.forms & rightForms)))
+        return false;
+    // A difference whose text begins with a minus is never split at one.
+    if (id == kRecSubtract && a.startsWithMinus)
+        return false;
+    Node node{rule.kind, a.node, b.node};
+    // A literal exponent decides the power's kind.
+    if (id == kRecPower && b.leaf && !b.bracketed && nodes_[std::size_t(b.node)].kind == kNumber &&
+        !PowerKindForExponent(nodes_[std::size_t(b.node)].value, &node.kind))
+        return false;
+    if (isUnaryKind(node.kind))
+        node.right = -1; // a square, cube or fourth power: the exponent makes no cell
+    Operand result{newNode(node)};
+    result.forms = bit(id);
+    result.startsWithMinus = a.startsWithMinus;
+    result.numberBase = id == kRecPower && a.unsignedNumber;
+    operands_.push_back(result);
+    return true;
+}
+
+bool Reader::closeBracket() {
+    while (!pending_.empty() && pending_.back().type == Pending::Operator)
+        if (!reduce())
+            return false;
+    if (pending_.empty())
+        return false;
+    const Pending opened = pending_.back();
+    pending_.pop_back();
+    if (opened.type == Pending::Bracket) {
+        Operand& inside = operands_.back();
+        inside.bracketed = true;
+        inside.startsWithMinus = false;
+        inside.unsignedNumber = false;
+        inside.numberBase = false;
+        return true;
+    }
+    const Token& name = tokens_[std::size_t(opened.name)];
+    Node node{kFunctionOne};
+    if (opened.arguments == 1 && name.one) {
+        node.left = pop().node;
+        node.routine = *name.one;
+    } else if (opened.arguments == 2 && name.two) {
+        node.kind = kFunctionTwo;
+        node.right = pop().node;
+        node.left = pop().node;
+        node.routine = *name.two;
+    } else {
+        return false;
+    }
+    Operand call{newNode(node)};
+    call.forms = bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo);
+    operands_.push_back(call);
+    return true;
+}
+
+// The operation list, as the table of levels gives it: deepest level first, each
+// level from left to right, a term's operands one level below it. Nodes were
+// made children first, so walking them backwards reaches each parent before its
+// operands, and walking them forwards meets the operations of one level from
+// left to right.
+bool Reader::build(OperationList& list) {
+    auto& ops = list.mutableOperations();
+    Node& root = nodes_.back();
+    if (root.kind == kVariable || root.kind == kNumber) {
+        OperationRecord placeholder;
+        placeholder.Operand1 = root.kind == kVariable ? root.cell : list.newCell(root.value);
+        placeholder.ResultCell = placeholder.Operand1;
+        ops.push_back(placeholder);
+        return true;
+    }
+    auto& perLevel = scratch_.perLevel;
+    perLevel.assign(2, 0);
+    root.level = 1;
+    for (std::size_t i = nodes_.size(); i-- > 0;) {
+        Node& node = nodes_[i];
+        if (node.kind == kVariable || node.kind == kNumber)
+            continue;
+        if (node.level > kMaxLevel)
+            return false;
+        if (std::size_t(node.level) >= perLevel.size())
+            perLevel.resize(std::size_t(node.level) + 1, 0);
+        if (++perLevel[std::size_t(node.level)] > kMaxPositions)
+            return false;
+        nodes_[std::size_t(node.left)].level = node.level + 1;
+        if (node.right >= 0)
+            nodes_[std::size_t(node.right)].level = node.level + 1;
+    }
+    // Each level's first place in the list: the highest level first.
+    std::int32_t total = 0;
+    for (std::size_t level = perLevel.size() - 1; level >= 1; --level) {
+        const std::int32_t count = perLevel[level];
+        perLevel[level] = total;
+        total += count;
+    }
+    ops.resize(std::size_t(total));
+    list.reserveCells(nodes_.size());
+    for (Node& node : nodes_) {
+        if (node.kind == kVariable)
+            continue; // its cell is the variable's
+        if (node.kind == kNumber) {
+            node.cell = list.newCell(node.value);
+            continue;
+        }
+        OperationRecord& op = ops[std::size_t(perLevel[std::size_t(node.level)]++)];
+        op.Kind = node.kind;
+        op.Routine = node.routine;
+        op.Operand1 = nodes_[std::size_t(node.left)].cell;
+        if (node.right >= 0)
+            op.Operand2 = nodes_[std::size_t(node.right)].cell;
+        op.ResultCell = node.cell = list.newCell(0);
+    }
+    for (std::size_t i = 0; i + 1 < ops.size(); ++i)
+        ops[i].Next = &ops[i + 1];
+    return true;
+}
+
+} // namespace
+
+bool ReadDirect(std::string_view text, const VariableTable& variables,
+                const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+                OperationList& list) {
+    thread_local Scratch scratch;
+    Reader reader(text, variables, functionsOne, functionsTwo, scratch);
+    OperationList built;
+    const bool read = reader.read() && reader.build(built);
+    scratch.trim();
+    if (read)
+        list = std::move(built);
+    return read;
+}
+
+} // namespace qhengine

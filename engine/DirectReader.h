@@ -1,0 +1,25 @@
+#pragma once
+// A one-pass reader for the forms most expressions keep to: tokens read once,
+// operators placed by precedence on two stacks, no recursion and no repeated
+// look at any part of the text. It gives exactly the operation list the
+// recognisers give, and so it declines whatever it cannot vouch for: a plus
+// sign, "E" before a sign (which may open a literal such as E+2), a minus sign
+// after an operator that is not a literal's, a difference that begins with a
+// minus, chained powers, names it does not know, the locale's number syntax,
+// anything past the table's limits and every text that is not an expression.
+// Those texts go to the recognisers, which also word the errors.
+#include "OperationList.h"
+#include "SymbolTables.h"
+
+#include <string_view>
+
+namespace qhengine {
+
+// Reads a prepared text (upper case, trimmed, no blanks, as many "(" as ")").
+// True with `list` filled when the text is one of the forms above; otherwise
+// false, with `list` untouched. Never raises but std::bad_alloc.
+bool ReadDirect(std::string_view text, const VariableTable& variables,
+                const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+                OperationList& list);
+
+} // namespace qhengine

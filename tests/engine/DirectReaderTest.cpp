@@ -1,0 +1,318 @@
+// The one-pass reader of common forms must give exactly the list the
+// recognisers give: the same operations in the same order, reading the same
+// variable cells, literal values and earlier results, with the same routines.
+// Texts it declines go to the recognisers, so a decline is never wrong; an
+// acceptance that differs in anything is.
+#include "DirectReader.h"
+#include "ExpressionGenerator.h"
+#include "InputFamilies.h"
+#include "MDP10Build.h"
+#include "ReferenceCompiler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace qhengine;
+using reference::ParserWithTables;
+
+// Prepares a text the way the compiler does before reading it (no blanks are
+// generated, so trimming is all).
+std::string Prepared(const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return s;
+}
+
+class ListShape {
+  public:
+    explicit ListShape(const ParserWithTables& parser) {
+        for (const auto& [name, cell] : parser.variables().entries())
+            names_[cell] = name;
+        for (const auto* table : {&parser.functionsOne(), &parser.functionsTwo()})
+            for (const auto& [name, routine] : table->entries())
+                routines_[reinterpret_cast<const void*>(routine)] = name;
+    }
+
+    // One line per operation: kind, routine, operands, e.g. "3 - X #1 -> #2".
+    std::string Of(const OperationList& list) const {
+        std::map<const ValueCell*, int> results;
+        std::string out;
+        int index = 0;
+        for (const OperationRecord& op : list.operations()) {
+            ++index;
+            out += std::to_string(op.Kind) + " " + routine(op.Routine) + " " +
+                   cell(op.Operand1, results) + " " + cell(op.Operand2, results);
+            if (op.ResultCell == op.Operand1 && list.operations().size() == 1)
+                out += " -> same";
+            results[op.ResultCell] = index;
+            out += "; ";
+        }
+        return out;
+    }
+
+  private:
+    std::string routine(OperationRoutine r) const {
+        if (!r)
+            return "-";
+        const auto it = routines_.find(reinterpret_cast<const void*>(r));
+        return it == routines_.end() ? "?" : it->second;
+    }
+
+    std::string cell(const ValueCell* c, const std::map<const ValueCell*, int>& results) const {
+        if (!c)
+            return "null";
+        if (const auto it = names_.find(c); it != names_.end())
+            return it->second;
+        if (const auto it = results.find(c); it != results.end())
+            return "#" + std::to_string(it->second);
+        // A literal: its ten bytes.
+        unsigned char bytes[10];
+        std::memcpy(bytes, c, sizeof bytes);
+        std::string hex;
+        char digits[3];
+        for (unsigned char b : bytes) {
+            std::snprintf(digits, sizeof digits, "%02x", b);
+            hex += digits;
+        }
+        return "=" + hex;
+    }
+
+    std::map<const ValueCell*, std::string> names_;
+    std::map<const void*, std::string> routines_;
+};
+
+struct Tally {
+    int compared = 0;
+    int readDirect = 0;
+    int differences = 0;
+};
+
+class BothRoutes {
+  public:
+    BothRoutes() : shape_(parser_) {}
+
+    // Compiles `text` both ways and records any difference as a failure.
+    void Check(const std::string& text, Tally& tally) {
+        ++tally.compared;
+        OperationList direct;
+        const bool read = ReadDirect(Prepared(text), parser_.variables(), parser_.functionsOne(),
+                                     parser_.functionsTwo(), direct);
+        if (!read)
+            return;
+        ++tally.readDirect;
+        const std::string expected = byRecognizers(text);
+        const std::string got = shape_.Of(direct);
+        if (expected != got && ++tally.differences <= 20)
+            ADD_FAILURE() << "expression: " << text << "\n  recognisers: " << expected
+                          << "\n  direct:      " << got;
+    }
+
+    bool Reads(const std::string& text) {
+        OperationList list;
+        return ReadDirect(Prepared(text), parser_.variables(), parser_.functionsOne(),
+                          parser_.functionsTwo(), list);
+    }
+
+  private:
+    std::string byRecognizers(const std::string& text) {
+        try {
+            return shape_.Of(BuildOperationListByRecognizers(
+                text, parser_.variables(), parser_.functionsOne(), parser_.functionsTwo(), true));
+        } catch (const EngineError& e) {
+            return std::string(e.className()) + ": " + e.what();
+        }
+    }
+
+    ParserWithTables parser_;
+    ListShape shape_;
+};
+
+// Texts at the edges of what the reader takes: each must either be declined or
+// read exactly as the recognisers read it.
+const char* const kEdgeTexts[] = {
+    "1+2*3-6+2^3+9/3",
+    "SIN(X)^2+COS(X)^2",
+    "(X+1)*(Y-2)/(X*Y+3)",
+    "SQRT(X*X+Y*Y)",
+    "MAX(MIN(X,2),3)+ABS(-X)",
+    "EXP(LN(X+1))",
+    "((2))",
+    "PI",
+    "-PI",
+    "-PI^2",
+    "2*-PI",
+    "-5+3",
+    "-2*3",
+    "2*-3",
+    "2--3",
+    "-2^2",
+    "2^-1",
+    "2*-3^2",
+    "2+-3^2*4",
+    "1--3^2",
+    "8/-3*4",
+    "-3DIV2",
+    "-X^2+1",
+    "-(3)",
+    "-(X)^2",
+    "(-X)^2",
+    "-SIN(X)*2",
+    "-X*Y",
+    "-1-2",
+    "-X-1",
+    "--3",
+    "2*-X",
+    "2--X",
+    "2^-X",
+    "2^3^2",
+    "2(3)",
+    "2PI",
+    "3%",
+    "(2^3)^2",
+    "2^(3^2)",
+    "8/2/2",
+    "8/2*4",
+    "8DIV2DIV2",
+    "8MOD5DIV2",
+    "8DIV5MOD2",
+    "7MOD4*2",
+    "2*7MOD4",
+    "XDIVY",
+    "XMODDIVY",
+    "XMODD",
+    "DDIVD",
+    "2DIVSIN(X)",
+    "E+2",
+    "E5",
+    ".",
+    "E",
+    "1E5+2",
+    "X*E+1",
+    "-E+3",
+    "2^E+2",
+    "-2^E+2",
+    "5.+.5",
+    "X^0",
+    "X^2.5",
+    "X^Y",
+    "X^4",
+    "X^(2)",
+    "X^-2",
+    "X^2147483648",
+    "X^1E19",
+    "MAX(1,2)",
+    "MAX(1)",
+    "SIN(1,2)",
+    "SIN()",
+    "MAX((X),2)",
+    "(1)+(2)",
+    ")1+2(",
+    "1+2-3",
+    "1-2+3",
+    "1-2-3",
+    "1*2*3",
+    "1+2+3",
+    "-X+1",
+    "-X*2-1",
+    "(-X)-1",
+    "0-1-2",
+    "1+-3-4",
+    "1*-3-4",
+    "+2",
+    "1++2",
+    "1*+2",
+    "X(2)",
+    "99999999999999999999999",
+    "1.2.3",
+    "LOG10(100)",
+    "LOGN(2,8)",
+    "INTPOWER(2,10)",
+    "POWER(2,0.5)",
+    "-MAX(1,2)",
+    "ABS(-3^2)",
+    "A+B*C-D/E",
+    "A^B",
+    "-A^-2",
+    "(-2)^2",
+    "-(-2)",
+};
+
+TEST(DirectReader, EdgeTextsReadAsTheRecognisersReadThem) {
+    BothRoutes routes;
+    Tally tally;
+    for (const char* text : kEdgeTexts)
+        routes.Check(text, tally);
+    EXPECT_EQ(tally.differences, 0);
+    // The everyday forms must not all fall back to the recognisers.
+    for (const char* everyday : {"1+2*3-6+2^3+9/3", "(X+1)*(Y-2)/(X*Y+3)", "-X^2+1", "2*-3"})
+        EXPECT_TRUE(routes.Reads(everyday)) << everyday;
+    // Texts whose reading a one-pass reader would get wrong must be declined.
+    for (const char* tricky : {"E+2", "-2^E+2", "-1-2", "-X-1", "2*-X", "2^3^2", "+2"})
+        EXPECT_FALSE(routes.Reads(tricky)) << tricky;
+}
+
+TEST(DirectReader, GeneratedTextsReadAsTheRecognisersReadThem) {
+    BothRoutes routes;
+    Tally tally;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        ExpressionGenerator gen(seed);
+        for (int i = 0; i < 500; ++i) {
+            const std::string e = gen.Expression(1 + gen.Below(6));
+            routes.Check(e, tally);
+            routes.Check(gen.Mutate(e, 1 + gen.Below(3)), tally);
+        }
+    }
+    for (std::uint64_t seed = 1001; seed <= 1010; ++seed) {
+        ExpressionGenerator gen(seed);
+        for (int i = 0; i < 60; ++i) {
+            const std::string e = gen.LongExpression([](const std::string&) { return true; });
+            routes.Check(e, tally);
+            routes.Check(gen.Mutate(e, 1 + gen.Below(2)), tally);
+        }
+    }
+    std::printf("[ direct ] %d compared, %d read directly, %d differences\n", tally.compared,
+                tally.readDirect, tally.differences);
+    EXPECT_EQ(tally.differences, 0);
+    EXPECT_GT(tally.readDirect, tally.compared / 5);
+}
+
+// Short random strings of the tokens the reader knows, in any order: most are
+// no expression, and those it reads cover every pair of neighbouring tokens.
+TEST(DirectReader, TokenSoupReadsAsTheRecognisersReadIt) {
+    static const char* const kTokens[] = {
+        "1", "2", "0.5", ".",   "PI", "X", "Y", "E", "D",    "-",    "-", "+",          "*",
+        "/", "^", "DIV", "MOD", "(",  "(", ")", ")", "SIN(", "MAX(", ",", "2147483648", "3"};
+    BothRoutes routes;
+    Tally tally;
+    ExpressionGenerator gen(77);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        const int length = 1 + gen.Below(9);
+        for (int t = 0; t < length; ++t)
+            text += gen.Pick(kTokens);
+        routes.Check(text, tally);
+    }
+    std::printf("[ token soup ] %d compared, %d read directly, %d differences\n", tally.compared,
+                tally.readDirect, tally.differences);
+    EXPECT_EQ(tally.differences, 0);
+    EXPECT_GT(tally.readDirect, 5000);
+}
+
+TEST(DirectReader, InputFamiliesReadAsTheRecognisersReadThem) {
+    BothRoutes routes;
+    Tally tally;
+    for (const families::Family& family : families::All())
+        for (std::size_t size : {16u, 64u, 1000u, 5000u})
+            routes.Check(family.make(size), tally);
+    EXPECT_EQ(tally.differences, 0);
+}
+
+} // namespace
