@@ -342,16 +342,50 @@ constexpr auto kBuiltIns = [] {
 // Run codes: an operation kind runs by its kind; a built-in function by its
 // number after kFirstBuiltIn; any other routine on its cells.
 constexpr std::uint8_t kFirstBuiltIn = kFunctionTwo + 1;
+// SIN and COS of one operand cell, the first of them computing both at once
+// (sincosl gives bit for bit what sinl and cosl give) and the second taking
+// the value it kept.
+constexpr std::uint8_t kSineKeepingCosine = 252;
+constexpr std::uint8_t kCosineKeepingSine = 253;
+constexpr std::uint8_t kKeptValue = 254;
 constexpr std::uint8_t kOtherRoutine = 255;
-static_assert(kFirstBuiltIn + kBuiltIns.size() <= kOtherRoutine);
+static_assert(kFirstBuiltIn + kBuiltIns.size() <= kSineKeepingCosine);
 
-std::uint8_t runCode(const OperationRecord& op) {
-    if (op.Kind <= kFourthPower)
-        return op.Kind;
+std::uint8_t builtInCode(OperationRoutine routine) {
     for (std::size_t i = 0; i < kBuiltIns.size(); ++i)
-        if (kBuiltIns[i].routine == op.Routine)
+        if (kBuiltIns[i].routine == routine)
             return std::uint8_t(kFirstBuiltIn + i);
     return kOtherRoutine;
+}
+
+// Pairs each SIN with the next COS of the same operand (or the reverse) when no
+// other pair is open between them. The operand cannot change in between: its
+// value comes from a variable or from an operation that has already run.
+void pairSineAndCosine(const std::vector<OperationRecord>& ops, std::vector<std::uint8_t>& codes) {
+    auto codeOf = [](std::string_view name) {
+        for (std::size_t i = 0; i < kBuiltIns.size(); ++i)
+            if (kBuiltIns[i].name == name)
+                return std::uint8_t(kFirstBuiltIn + i);
+        return kOtherRoutine;
+    };
+    const std::uint8_t sinCode = codeOf("SIN");
+    const std::uint8_t cosCode = codeOf("COS");
+    std::size_t open = ops.size();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (codes[i] != sinCode && codes[i] != cosCode)
+            continue;
+        if (open < ops.size() && codes[open] != codes[i] && ops[open].Operand1 == ops[i].Operand1) {
+            codes[open] = codes[open] == sinCode ? kSineKeepingCosine : kCosineKeepingSine;
+            codes[i] = kKeptValue;
+            open = ops.size();
+        } else {
+            open = i;
+        }
+    }
+}
+
+std::uint8_t runCode(const OperationRecord& op) {
+    return op.Kind <= kFourthPower ? op.Kind : builtInCode(op.Routine);
 }
 
 // Built-in function `index` on values; a binary search over the numbers, so that
@@ -378,6 +412,19 @@ struct LastResult {
         return op.Operand2 == op.Operand1 ? first : read(op.Operand2);
     }
 };
+
+// The other half of a sine and cosine pair; in memory, so that it takes no
+// register from the evaluator's loop.
+thread_local ValueCell keptHalf = 0;
+
+// SIN(x) or COS(x) as sine() and cosine() give them, keeping the other one.
+inline ValueCell sineAndCosine(ValueCell x, bool sineWanted, ValueCell& other) {
+    ValueCell s = 0, c = 0;
+    if (!(std::fabs(x) >= 0x1p63L)) // NaN as well
+        sincosl(x, &s, &c);
+    other = sineWanted ? c : s;
+    return sineWanted ? s : c;
+}
 
 // Runs one operation; false when its operands lie outside its domain.
 inline bool runOperation(OperationRecord& op, std::uint8_t code, LastResult& last) {
@@ -408,10 +455,18 @@ inline bool runOperation(OperationRecord& op, std::uint8_t code, LastResult& las
         break;
     case kFunctionOne:
     case kFunctionTwo:
-        if (code != kOtherRoutine) {
+        if (__builtin_expect(code < kSineKeepingCosine, 1)) {
             a = last.read(op.Operand1);
             const ValueCell b = op.Kind == kFunctionTwo ? last.read(op.Operand2) : 0;
             r = callBuiltIn(code - kFirstBuiltIn, a, b, outside);
+            break;
+        }
+        if (code == kKeptValue) {
+            r = keptHalf;
+            break;
+        }
+        if (code != kOtherRoutine) {
+            r = sineAndCosine(last.read(op.Operand1), code == kSineKeepingCosine, keptHalf);
             break;
         }
         [[fallthrough]];
@@ -440,6 +495,7 @@ void PrepareToRun(OperationList& list) {
             op.Routine = RoutineForKind(op.Kind);
         codes.push_back(runCode(op));
     }
+    pairSineAndCosine(list.operations(), codes);
     list.setRunCodes(std::move(codes));
 }
 
