@@ -12,6 +12,18 @@
 
 namespace qhengine {
 
+// One operation as the evaluator runs it, decoded once (Operations.cpp).
+struct RunStep {
+    std::uint8_t handler = 0;
+    std::uint8_t code = 0;  // the kind, or the built-in function's number
+    std::uint8_t first = 0; // where each operand comes from
+    std::uint8_t second = 0;
+    const ValueCell* a = nullptr;
+    const ValueCell* b = nullptr;
+    ValueCell* result = nullptr;
+    OperationRecord* op = nullptr;
+};
+
 class OperationList {
   public:
     OperationList() = default;
@@ -20,12 +32,12 @@ class OperationList {
     OperationList(OperationList&& other) noexcept { *this = std::move(other); }
     OperationList& operator=(OperationList&& other) noexcept {
         operations_ = std::move(other.operations_);
-        runCodes_ = std::move(other.runCodes_);
+        runSteps_ = std::move(other.runSteps_);
         chunks_ = std::move(other.chunks_);
         chunkSize_ = std::exchange(other.chunkSize_, 0);
         cellsUsed_ = std::exchange(other.cellsUsed_, 0);
         other.operations_.clear();
-        other.runCodes_.clear();
+        other.runSteps_.clear();
         other.chunks_.clear();
         return *this;
     }
@@ -50,12 +62,12 @@ class OperationList {
     std::vector<OperationRecord>& mutableOperations() { return operations_; }
 
     // How each operation runs, decoded once for the evaluator (Operations.h).
-    const std::vector<std::uint8_t>& runCodes() const { return runCodes_; }
-    void setRunCodes(std::vector<std::uint8_t> codes) { runCodes_ = std::move(codes); }
+    const std::vector<RunStep>& runSteps() const { return runSteps_; }
+    void setRunSteps(std::vector<RunStep> steps) { runSteps_ = std::move(steps); }
 
   private:
     std::vector<OperationRecord> operations_;
-    std::vector<std::uint8_t> runCodes_;
+    std::vector<RunStep> runSteps_;
     void addChunk(std::size_t atLeast) {
         chunkSize_ = std::max({atLeast, chunkSize_ * 2, std::size_t(16)});
         chunks_.push_back(std::make_unique_for_overwrite<ValueCell[]>(chunkSize_));

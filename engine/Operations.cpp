@@ -402,17 +402,6 @@ inline ValueCell callBuiltIn(std::size_t index, ValueCell a, ValueCell b, bool& 
     }
 }
 
-// The evaluator's state between operations: the latest result and its cell.
-struct LastResult {
-    const ValueCell* cell = nullptr;
-    ValueCell value = 0;
-    ValueCell read(const ValueCell* operand) const { return operand == cell ? value : *operand; }
-    // The second operand, read once when it is the first one again (X*X).
-    ValueCell second(const OperationRecord& op, ValueCell first) const {
-        return op.Operand2 == op.Operand1 ? first : read(op.Operand2);
-    }
-};
-
 // The other half of a sine and cosine pair; in memory, so that it takes no
 // register from the evaluator's loop.
 thread_local ValueCell keptHalf = 0;
@@ -426,100 +415,194 @@ inline ValueCell sineAndCosine(ValueCell x, bool sineWanted, ValueCell& other) {
     return sineWanted ? s : c;
 }
 
-// Runs one operation; false when its operands lie outside its domain.
-inline bool runOperation(OperationRecord& op, std::uint8_t code, LastResult& last) {
-    bool outside = false;
-    ValueCell a, r;
-    switch (op.Kind) {
-    case kNegate:
-        r = kinds::negate(last.read(op.Operand1), 0, outside);
-        break;
+// How a step runs. The four arithmetic kinds, negation and squaring have one
+// handler for each place their operands come from: "M" a cell, "R" the result
+// the step before handed on in a register (reading back an 80-bit value just
+// stored is slow, and the x87 registers hold one such value best). Every result
+// still goes to its cell, as the operation's routine would leave it.
+enum Handler : std::uint8_t {
+    kAddMM,
+    kAddRM,
+    kAddMR,
+    kSubMM,
+    kSubRM,
+    kSubMR,
+    kMulMM,
+    kMulRM,
+    kMulMR,
+    kDivMM,
+    kDivRM,
+    kDivMR,
+    kNegM,
+    kNegR,
+    kSqrM,
+    kSqrR,
+    kOtherKind,  // the remaining kinds, on values
+    kBuiltIn,    // a built-in function, on values
+    kSinCosPair, // SIN or COS computing both
+    kKept,       // the other of the pair
+    kRoutine,    // any other routine, on its cells; hands nothing on
+};
+
+// The handler of a step whose first operand is the result handed on (`first`)
+// or not, and likewise the second.
+std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
+    auto variant = [&](Handler mm) { return std::uint8_t(first ? mm + 1 : second ? mm + 2 : mm); };
+    switch (code) {
     case kAdd:
-        a = last.read(op.Operand1);
-        r = kinds::add(a, last.second(op, a), outside);
-        break;
+        return variant(kAddMM);
     case kSubtract:
-        a = last.read(op.Operand1);
-        r = kinds::subtract(a, last.second(op, a), outside);
-        break;
+        return variant(kSubMM);
     case kMultiply:
-        a = last.read(op.Operand1);
-        r = kinds::multiply(a, last.second(op, a), outside);
-        break;
+        return variant(kMulMM);
     case kDivide:
-        a = last.read(op.Operand1);
-        r = kinds::divide(a, last.second(op, a), outside);
-        break;
+        return variant(kDivMM);
+    case kNegate:
+        return first ? kNegR : kNegM;
     case kSquare:
-        r = kinds::square(last.read(op.Operand1), 0, outside);
-        break;
-    case kFunctionOne:
-    case kFunctionTwo:
-        if (__builtin_expect(code < kSineKeepingCosine, 1)) {
-            a = last.read(op.Operand1);
-            const ValueCell b = op.Kind == kFunctionTwo ? last.read(op.Operand2) : 0;
-            r = callBuiltIn(code - kFirstBuiltIn, a, b, outside);
-            break;
-        }
-        if (code == kKeptValue) {
-            r = keptHalf;
-            break;
-        }
-        if (code != kOtherRoutine) {
-            r = sineAndCosine(last.read(op.Operand1), code == kSineKeepingCosine, keptHalf);
-            break;
-        }
-        [[fallthrough]];
+        return first ? kSqrR : kSqrM;
+    case kSineKeepingCosine:
+    case kCosineKeepingSine:
+        return kSinCosPair;
+    case kKeptValue:
+        return kKept;
+    case kOtherRoutine:
+        return kRoutine;
     default:
-        op.ErrorFlag = false;
-        op.Routine(op);
-        last = LastResult{}; // nothing to hand on (and nothing to keep across the call)
-        return !op.ErrorFlag;
+        return code >= kFirstBuiltIn ? kBuiltIn : code >= kMod ? kOtherKind : kRoutine;
     }
-    op.ErrorFlag = outside;
-    if (outside)
-        return false;
-    *op.ResultCell = r;
-    last.value = r;
-    last.cell = op.ResultCell;
-    return true;
 }
 
 } // namespace
 
 void PrepareToRun(OperationList& list) {
+    std::vector<OperationRecord>& ops = list.mutableOperations();
     std::vector<std::uint8_t> codes;
-    codes.reserve(list.operations().size());
-    for (OperationRecord& op : list.mutableOperations()) {
+    codes.reserve(ops.size());
+    for (OperationRecord& op : ops) {
         if (op.Kind <= kFourthPower)
             op.Routine = RoutineForKind(op.Kind);
         codes.push_back(runCode(op));
     }
-    pairSineAndCosine(list.operations(), codes);
-    list.setRunCodes(std::move(codes));
+    pairSineAndCosine(ops, codes);
+    std::vector<RunStep> steps(ops.size());
+    const ValueCell* handedOn = nullptr; // the cell whose value the register holds
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        OperationRecord& op = ops[i];
+        const bool first = handedOn && op.Operand1 == handedOn;
+        // One result read twice (never made by the compiler) is read from its cell the second time.
+        const bool second = handedOn && !first && op.Operand2 == handedOn;
+        RunStep& step = steps[i];
+        step.handler = handlerFor(codes[i], first, second);
+        step.code = codes[i];
+        step.first = first;
+        step.second = second;
+        step.a = op.Operand1;
+        step.b = op.Operand2;
+        step.result = op.ResultCell;
+        step.op = &op;
+        handedOn = step.handler == kRoutine ? nullptr : op.ResultCell;
+    }
+    list.setRunSteps(std::move(steps));
 }
 
 ValueCell RunOperationList(OperationList& list, bool& error) {
-    std::vector<OperationRecord>& ops = list.mutableOperations();
     error = false;
-    const std::size_t n = ops.size();
+    const std::size_t n = list.operations().size();
     if (n == 0)
         return 0;
-    if (list.runCodes().size() != n)
+    if (list.runSteps().size() != n)
         PrepareToRun(list);
-    const std::uint8_t* codes = list.runCodes().data();
-    LastResult last;
-    OperationRecord* op = ops.data();
-    OperationRecord* const final = op + (n - 1);
-    for (;; ++op, ++codes) {
-        if (!runOperation(*op, *codes, last)) {
-            error = true;
-            return *(op == final ? op : op + 1)->ResultCell;
-        }
-        if (op == final)
+    const RunStep* s = list.runSteps().data();
+    const RunStep* const last = s + (n - 1);
+    ValueCell r = 0; // the latest result, handed on
+    for (;; ++s) {
+        bool outside = false;
+        switch (s->handler) {
+        case kAddMM:
+            r = arith::add(*s->a, *s->b);
             break;
+        case kAddRM:
+            r = arith::add(r, *s->b);
+            break;
+        case kAddMR:
+            r = arith::add(*s->a, r);
+            break;
+        case kSubMM:
+            r = arith::sub(*s->a, *s->b);
+            break;
+        case kSubRM:
+            r = arith::sub(r, *s->b);
+            break;
+        case kSubMR:
+            r = arith::sub(*s->a, r);
+            break;
+        case kMulMM:
+            r = arith::mul(*s->a, *s->b);
+            break;
+        case kMulRM:
+            r = arith::mul(r, *s->b);
+            break;
+        case kMulMR:
+            r = arith::mul(*s->a, r);
+            break;
+        case kDivMM:
+            r = kinds::divide(*s->a, *s->b, outside);
+            break;
+        case kDivRM:
+            r = kinds::divide(r, *s->b, outside);
+            break;
+        case kDivMR:
+            r = kinds::divide(*s->a, r, outside);
+            break;
+        case kNegM:
+            r = -*s->a;
+            break;
+        case kNegR:
+            r = -r;
+            break;
+        case kSqrM:
+            r = arith::mul(*s->a, *s->a);
+            break;
+        case kSqrR:
+            r = arith::mul(r, r);
+            break;
+        case kSinCosPair:
+            r = sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, keptHalf);
+            break;
+        case kKept:
+            r = keptHalf;
+            break;
+        case kOtherKind:
+        case kBuiltIn: {
+            const ValueCell a = s->first ? r : *s->a;
+            const ValueCell b = !s->b ? 0 : s->second ? r : *s->b;
+            r = s->handler == kBuiltIn ? callBuiltIn(s->code - kFirstBuiltIn, a, b, outside)
+                                       : kKinds[s->code].compute(a, b, outside);
+            break;
+        }
+        default: { // kRoutine
+            OperationRecord& op = *s->op;
+            op.ErrorFlag = false;
+            op.Routine(op);
+            if (op.ErrorFlag) {
+                error = true;
+                return *(s == last ? s : s + 1)->result;
+            }
+            if (s == last)
+                return *s->result;
+            continue;
+        }
+        }
+        s->op->ErrorFlag = outside;
+        if (outside) {
+            error = true;
+            return *(s == last ? s : s + 1)->result;
+        }
+        *s->result = r;
+        if (s == last)
+            return r;
     }
-    return op->ResultCell == last.cell ? last.value : *op->ResultCell;
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {
