@@ -4,7 +4,9 @@
 // separately; X and Y change before every evaluation. Pathological inputs time
 // our compiler alone, up to the list or up to the error it raises.
 #include "InputFamilies.h"
+#include "MDP10Build.h"
 #include "MDParser10.h"
+#include "Operations.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -116,6 +118,29 @@ void OursCompile(benchmark::State& state, const std::string& text) {
         benchmark::ClobberMemory();
     }
     state.SetLabel(std::to_string(parser.OperationKinds().size()) + " operations");
+}
+
+// The same compilation read by the recognisers alone, without the one-pass
+// reader of common forms (what every text cost before it).
+class ParserWithTables : public TMDParser {
+  public:
+    qhengine::OperationList CompileByRecognizers(const std::string& text) const {
+        qhengine::OperationList list = qhengine::BuildOperationListByRecognizers(
+            text, Variables, FunctionsOne, FunctionsTwo, true);
+        qhengine::operations::PrepareToRun(list);
+        return list;
+    }
+};
+
+void RecognizersCompile(benchmark::State& state, const std::string& text) {
+    ParserWithTables parser;
+    std::size_t operations = 0;
+    for (auto _ : state) {
+        qhengine::OperationList list = parser.CompileByRecognizers(text);
+        operations = list.operations().size();
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetLabel(std::to_string(operations) + " operations");
 }
 
 void OursEval(benchmark::State& state, const std::string& text) {
@@ -269,6 +294,9 @@ void registerAll() {
         const std::string& t = e.text;
         RegisterBenchmark(("compile/ours/" + n).c_str(), [t](benchmark::State& s) {
             OursCompile(s, t);
+        })->UseRealTime();
+        RegisterBenchmark(("compile/recognizers/" + n).c_str(), [t](benchmark::State& s) {
+            RecognizersCompile(s, t);
         })->UseRealTime();
         RegisterBenchmark(("compile/muparser/" + n).c_str(), [t](benchmark::State& s) {
             MuCompile(s, t, true);

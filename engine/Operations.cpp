@@ -361,23 +361,27 @@ std::uint8_t builtInCode(OperationRoutine routine) {
 // Pairs each SIN with the next COS of the same operand (or the reverse) when no
 // other pair is open between them. The operand cannot change in between: its
 // value comes from a variable or from an operation that has already run.
-void pairSineAndCosine(const std::vector<OperationRecord>& ops, std::vector<std::uint8_t>& codes) {
-    auto codeOf = [](std::string_view name) {
-        for (std::size_t i = 0; i < kBuiltIns.size(); ++i)
-            if (kBuiltIns[i].name == name)
-                return std::uint8_t(kFirstBuiltIn + i);
-        return kOtherRoutine;
-    };
-    const std::uint8_t sinCode = codeOf("SIN");
-    const std::uint8_t cosCode = codeOf("COS");
-    std::size_t open = ops.size();
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (codes[i] != sinCode && codes[i] != cosCode)
+constexpr std::uint8_t builtInCodeOf(std::string_view name) {
+    for (std::size_t i = 0; i < kBuiltIns.size(); ++i)
+        if (kBuiltIns[i].name == name)
+            return std::uint8_t(kFirstBuiltIn + i);
+    return kOtherRoutine;
+}
+constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
+constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
+static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
+
+void pairSineAndCosine(std::vector<RunStep>& steps) {
+    std::size_t open = steps.size();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::uint8_t code = steps[i].code;
+        if (code != kSinCode && code != kCosCode)
             continue;
-        if (open < ops.size() && codes[open] != codes[i] && ops[open].Operand1 == ops[i].Operand1) {
-            codes[open] = codes[open] == sinCode ? kSineKeepingCosine : kCosineKeepingSine;
-            codes[i] = kKeptValue;
-            open = ops.size();
+        if (open < steps.size() && steps[open].code != code && steps[open].a == steps[i].a) {
+            steps[open].code =
+                steps[open].code == kSinCode ? kSineKeepingCosine : kCosineKeepingSine;
+            steps[i].code = kKeptValue;
+            open = steps.size();
         } else {
             open = i;
         }
@@ -477,31 +481,26 @@ std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
 
 void PrepareToRun(OperationList& list) {
     std::vector<OperationRecord>& ops = list.mutableOperations();
-    std::vector<std::uint8_t> codes;
-    codes.reserve(ops.size());
-    for (OperationRecord& op : ops) {
-        if (op.Kind <= kFourthPower)
-            op.Routine = RoutineForKind(op.Kind);
-        codes.push_back(runCode(op));
-    }
-    pairSineAndCosine(ops, codes);
     std::vector<RunStep> steps(ops.size());
-    const ValueCell* handedOn = nullptr; // the cell whose value the register holds
     for (std::size_t i = 0; i < ops.size(); ++i) {
         OperationRecord& op = ops[i];
-        const bool first = handedOn && op.Operand1 == handedOn;
-        // One result read twice (never made by the compiler) is read from its cell the second time.
-        const bool second = handedOn && !first && op.Operand2 == handedOn;
+        if (op.Kind <= kFourthPower)
+            op.Routine = RoutineForKind(op.Kind);
         RunStep& step = steps[i];
-        step.handler = handlerFor(codes[i], first, second);
-        step.code = codes[i];
-        step.first = first;
-        step.second = second;
+        step.code = runCode(op);
         step.a = op.Operand1;
         step.b = op.Operand2;
         step.result = op.ResultCell;
         step.op = &op;
-        handedOn = step.handler == kRoutine ? nullptr : op.ResultCell;
+    }
+    pairSineAndCosine(steps);
+    const ValueCell* handedOn = nullptr; // the cell whose value the register holds
+    for (RunStep& step : steps) {
+        step.first = handedOn && step.a == handedOn;
+        // One result read twice (never made by the compiler) is read from its cell the second time.
+        step.second = handedOn && !step.first && step.b == handedOn;
+        step.handler = handlerFor(step.code, step.first, step.second);
+        handedOn = step.handler == kRoutine ? nullptr : step.result;
     }
     list.setRunSteps(std::move(steps));
 }
