@@ -3,6 +3,7 @@
 #include "NumberLiteral.h"
 #include "RecognizerRules.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -133,7 +134,8 @@ struct Node {
     ValueCell* cell = nullptr; // a variable's; when built, the cell it leaves its value in
     ValueCell value = 0;       // a literal's
     OperationRoutine routine = nullptr;
-    std::int32_t level = 0; // its operation's level in the table
+    std::int32_t level = 0;  // its operation's level in the table
+    std::int32_t height = 0; // levels of operations from it down (0 for a leaf)
 };
 
 // A finished operand on the stack.
@@ -211,9 +213,28 @@ class Reader {
     bool closeBracket();
     bool pushLiteral(std::int32_t begin, std::int32_t end);
 
+    // A node; a tree higher than the table's levels is declined at once.
     std::int32_t newNode(Node node) {
+        if (node.left >= 0) {
+            node.height = nodes_[std::size_t(node.left)].height + 1;
+            if (node.right >= 0)
+                node.height = std::max(node.height, nodes_[std::size_t(node.right)].height + 1);
+            tooDeep_ = tooDeep_ || node.height > kMaxLevel;
+        }
         nodes_.push_back(node);
         return std::int32_t(nodes_.size() - 1);
+    }
+    // Each operator or call waiting on the stack encloses the ones above it.
+    bool push(Pending pending) {
+        pending_.push_back(pending);
+        enclosing_ += pending.type != Pending::Bracket;
+        return enclosing_ <= kMaxLevel;
+    }
+    Pending popPending() {
+        const Pending top = pending_.back();
+        pending_.pop_back();
+        enclosing_ -= top.type != Pending::Bracket;
+        return top;
     }
     Operand pop() {
         const Operand top = operands_.back();
@@ -226,6 +247,8 @@ class Reader {
     const FunctionTable& one_;
     const FunctionTable& two_;
     bool literalNames_ = false;             // a variable is named like a literal
+    bool tooDeep_ = false;                  // a node lies deeper than the table\'s levels
+    int enclosing_ = 0;                     // operators and calls waiting
     std::array<ValueCell*, 256> letters_{}; // the variables of one character
     std::vector<Token>& tokens_;
     std::vector<Node>& nodes_;
@@ -381,12 +404,13 @@ bool Reader::parse() {
                 break;
             }
             case Tok::Name:
-                pending_.push_back({Pending::Call, kRecPower, std::int32_t(k)});
+                if (!push({Pending::Call, kRecPower, std::int32_t(k)}))
+                    return false;
                 ++k; // its opening bracket
                 afterOperator = afterNegation = false;
                 continue;
             case Tok::Open:
-                pending_.push_back({Pending::Bracket});
+                push({Pending::Bracket});
                 afterOperator = afterNegation = false;
                 continue;
             case Tok::Minus: {
@@ -405,7 +429,8 @@ bool Reader::parse() {
                 // which the operand check accepts as a power of the signed literal.
                 if (afterOperator && !literal)
                     return false;
-                pending_.push_back({Pending::Operator, kRecNegation});
+                if (!push({Pending::Operator, kRecNegation}))
+                    return false;
                 afterNegation = true;
                 afterOperator = false;
                 continue;
@@ -436,7 +461,8 @@ bool Reader::parse() {
                 if (!reduce())
                     return false;
             }
-            pending_.push_back({Pending::Operator, id});
+            if (!push({Pending::Operator, id}))
+                return false;
             expectOperand = true;
             afterOperator = true;
             break;
@@ -469,9 +495,7 @@ bool Reader::parse() {
 }
 
 bool Reader::reduce() {
-    const RecognizerId id = pending_.back().id;
-    pending_.pop_back();
-    return reduceOperator(id);
+    return reduceOperator(popPending().id) && !tooDeep_;
 }
 
 bool Reader::reduceOperator(RecognizerId id) {
@@ -520,8 +544,7 @@ bool Reader::closeBracket() {
             return false;
     if (pending_.empty())
         return false;
-    const Pending opened = pending_.back();
-    pending_.pop_back();
+    const Pending opened = popPending();
     if (opened.type == Pending::Bracket) {
         Operand& inside = operands_.back();
         inside.bracketed = true;
@@ -546,7 +569,7 @@ bool Reader::closeBracket() {
     Operand call{newNode(node)};
     call.forms = bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo);
     operands_.push_back(call);
-    return true;
+    return !tooDeep_;
 }
 
 // The operation list, as the table of levels gives it: deepest level first, each
