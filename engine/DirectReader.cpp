@@ -370,7 +370,8 @@ bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun) {
 bool Reader::pushLiteral(std::int32_t begin, std::int32_t end) {
     ValueCell value = 0;
     const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
-    if (!numberliteral::NumberValueInRange(s, true, ".", &value))
+    if (!numberliteral::ShortIntegerValue(s, &value) &&
+        !numberliteral::NumberValueInRange(s, true, ".", &value))
         return false;
     Node node{kNumber};
     node.value = value;

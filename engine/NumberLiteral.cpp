@@ -1,7 +1,6 @@
 #include "NumberLiteral.h"
 #include "EngineErrors.h"
 
-#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -101,22 +100,30 @@ bool IsNumberText(std::string_view text, bool pascalNumberformat, std::string_vi
     return scanLiteral(text, pascalNumberformat, pascalNumberformat ? "." : separator).ok;
 }
 
+bool ShortIntegerValue(std::string_view text, ValueCell* value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    const std::size_t digits = text.size() - first;
+    if (digits == 0 || digits > 19)
+        return false;
+    std::uint64_t mantissa = 0;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            return false;
+        mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+    }
+    const ValueCell magnitude = static_cast<ValueCell>(mantissa);
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::string_view separator) {
     if (text == "PI")
         return kPi;
     if (text == "-PI")
         return -kPi;
-    // Up to 19 digits alone: an integer below 2^64, which the format holds exactly.
-    const bool negative = !text.empty() && text[0] == '-';
-    const std::string_view integer = text.substr(negative ? 1 : 0);
-    if (!integer.empty() && integer.size() <= 19 &&
-        std::all_of(integer.begin(), integer.end(), isDigit)) {
-        std::uint64_t mantissa = 0;
-        for (char c : integer)
-            mantissa = mantissa * 10 + std::uint64_t(c - '0');
-        const ValueCell value = static_cast<ValueCell>(mantissa);
-        return negative ? -value : value;
-    }
+    if (ValueCell value; ShortIntegerValue(text, &value))
+        return value;
     const Scan s = scanLiteral(text, pascalNumberformat, pascalNumberformat ? "." : separator);
 
     // Significant digits and the power of ten that scales them.

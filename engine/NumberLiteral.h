@@ -24,6 +24,11 @@ bool IsNumberText(std::string_view text, bool pascalNumberformat, std::string_vi
 // value lies beyond the extended range; values below it become 0 or denormal.
 ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::string_view separator);
 
+// The value of a literal of up to 19 digits with an optional minus sign and
+// nothing else: an integer below 2^64, which the extended format holds exactly,
+// so the value is NumberValue's. False for any other text.
+bool ShortIntegerValue(std::string_view text, ValueCell* value);
+
 // The literal's value without raising: false when it lies beyond the extended range.
 bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::string_view separator,
                         ValueCell* value);
