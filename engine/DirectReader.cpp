@@ -43,12 +43,16 @@ enum class Tok : std::uint8_t {
 };
 
 struct Token {
+    Token(Tok type, std::int32_t begin, std::int32_t end) : type(type), begin(begin), end(end) {}
     Tok type;
+    bool integer = false; // a literal of at most 19 digits, no point: `mantissa` is its value
     std::int32_t begin;
     std::int32_t end;
-    ValueCell* cell = nullptr;             // a variable's
-    const OperationRoutine* one = nullptr; // a name's routine with one argument
-    const OperationRoutine* two = nullptr; // and with two
+    union {
+        ValueCell* cell = nullptr;   // a variable's
+        const OperationRoutine* one; // a name's routine with one argument, if any
+        std::uint64_t mantissa;
+    };
 };
 
 // The recogniser behind each binary operator token.
@@ -111,13 +115,23 @@ bool isDigit(char c) {
 }
 
 // Digits with at most one point: a literal of the fixed syntax without exponent.
-bool isPlainLiteral(std::string_view s) {
+// Up to 19 digits without a point also give their value, an integer below 2^64
+// that the extended format holds exactly.
+bool isPlainLiteral(std::string_view s, bool* integer = nullptr,
+                    std::uint64_t* mantissa = nullptr) {
     int points = 0;
+    std::uint64_t value = 0;
     for (char c : s) {
         if (c == '.')
             ++points;
         else if (!isDigit(c))
             return false;
+        else
+            value = value * 10 + std::uint64_t(c - '0');
+    }
+    if (integer) {
+        *integer = points == 0 && s.size() <= 19;
+        *mantissa = value;
     }
     return points <= 1;
 }
@@ -132,10 +146,10 @@ struct Node {
     std::int32_t left = -1;
     std::int32_t right = -1;
     ValueCell* cell = nullptr; // a variable's; when built, the cell it leaves its value in
-    ValueCell value = 0;       // a literal's
     OperationRoutine routine = nullptr;
-    std::int32_t level = 0;  // its operation's level in the table
-    std::int32_t height = 0; // levels of operations from it down (0 for a leaf)
+    std::int32_t literal = -1; // a literal's value in the scratch's list
+    std::int32_t level = 0;    // its operation's level in the table
+    std::int32_t height = 0;   // levels of operations from it down (0 for a leaf)
 };
 
 // A finished operand on the stack.
@@ -169,6 +183,7 @@ struct Scratch {
     std::vector<Operand> operands;
     std::vector<Pending> pending;
     std::vector<std::int32_t> perLevel;
+    std::vector<ValueCell> literals;
 
     void clear() {
         tokens.clear();
@@ -176,6 +191,7 @@ struct Scratch {
         operands.clear();
         pending.clear();
         perLevel.clear();
+        literals.clear();
     }
     // Storage grown by a huge text is given back rather than kept.
     void trim() {
@@ -211,7 +227,7 @@ class Reader {
     bool reduce();
     bool reduceOperator(RecognizerId id);
     bool closeBracket();
-    bool pushLiteral(std::int32_t begin, std::int32_t end);
+    bool pushLiteral(std::int32_t begin, const Token& number);
 
     // A node; a tree higher than the table's levels is declined at once.
     std::int32_t newNode(Node node) {
@@ -332,9 +348,10 @@ bool Reader::addRun(std::int32_t begin, std::int32_t end) {
 
 bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun) {
     const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
-    const bool literal = isPlainLiteral(s) || s == "PI";
+    Token number(Tok::Number, begin, end);
+    const bool literal = isPlainLiteral(s, &number.integer, &number.mantissa) || s == "PI";
     if (literal && !literalNames_) {
-        tokens_.push_back({Tok::Number, begin, end});
+        tokens_.push_back(number);
         return true;
     }
     ValueCell* const* cell = nullptr;
@@ -349,35 +366,43 @@ bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun) {
         if (s == "E" && lastOfRun && std::size_t(end) < text_.size() &&
             (text_[std::size_t(end)] == '+' || text_[std::size_t(end)] == '-'))
             return false;
-        tokens_.push_back({Tok::Variable, begin, end, *cell});
+        Token variable(Tok::Variable, begin, end);
+        variable.cell = *cell;
+        tokens_.push_back(variable);
         return true;
     }
     if (literal) {
-        tokens_.push_back({Tok::Number, begin, end});
+        tokens_.push_back(number);
         return true;
     }
     if (!lastOfRun || std::size_t(end) >= text_.size() || text_[std::size_t(end)] != '(')
         return false;
-    Token name{Tok::Name, begin, end};
+    Token name(Tok::Name, begin, end);
     name.one = one_.find(s);
-    name.two = two_.find(s);
-    if (!name.one && !name.two)
+    if (!name.one && !two_.find(s))
         return false;
     tokens_.push_back(name);
     return true;
 }
 
-bool Reader::pushLiteral(std::int32_t begin, std::int32_t end) {
+// The literal `number`, with the minus sign at `begin` when it starts there.
+bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
+    const bool negative = begin < number.begin;
     ValueCell value = 0;
-    const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
-    if (!numberliteral::ShortIntegerValue(s, &value) &&
-        !numberliteral::NumberValueInRange(s, true, ".", &value))
+    if (number.integer) {
+        value = static_cast<ValueCell>(number.mantissa);
+        value = negative ? -value : value;
+    } else if (!numberliteral::NumberValueInRange(
+                   text_.substr(std::size_t(begin), std::size_t(number.end - begin)), true, ".",
+                   &value)) {
         return false;
+    }
     Node node{kNumber};
-    node.value = value;
+    node.literal = std::int32_t(scratch_.literals.size());
+    scratch_.literals.push_back(value);
     Operand operand{newNode(node)};
     operand.leaf = true;
-    operand.startsWithMinus = s[0] == '-';
+    operand.startsWithMinus = negative;
     operand.unsignedNumber = !operand.startsWithMinus;
     operands_.push_back(operand);
     return true;
@@ -393,7 +418,7 @@ bool Reader::parse() {
         if (expectOperand) {
             switch (t.type) {
             case Tok::Number:
-                if (!pushLiteral(t.begin, t.end))
+                if (!pushLiteral(t.begin, t))
                     return false;
                 break;
             case Tok::Variable: {
@@ -421,7 +446,7 @@ bool Reader::parse() {
                 const bool powerFollows =
                     literal && k + 2 < count && tokens_[k + 2].type == Tok::Caret;
                 if (literal && !powerFollows) {
-                    if (!pushLiteral(t.begin, tokens_[k + 1].end))
+                    if (!pushLiteral(t.begin, tokens_[k + 1]))
                         return false;
                     ++k;
                     break;
@@ -527,7 +552,8 @@ bool Reader::reduceOperator(RecognizerId id) {
     Node node{rule.kind, a.node, b.node};
     // A literal exponent decides the power's kind.
     if (id == kRecPower && b.leaf && !b.bracketed && nodes_[std::size_t(b.node)].kind == kNumber &&
-        !PowerKindForExponent(nodes_[std::size_t(b.node)].value, &node.kind))
+        !PowerKindForExponent(scratch_.literals[std::size_t(nodes_[std::size_t(b.node)].literal)],
+                              &node.kind))
         return false;
     if (isUnaryKind(node.kind))
         node.right = -1; // a square, cube or fourth power: the exponent makes no cell
@@ -559,11 +585,13 @@ bool Reader::closeBracket() {
     if (opened.arguments == 1 && name.one) {
         node.left = pop().node;
         node.routine = *name.one;
-    } else if (opened.arguments == 2 && name.two) {
+    } else if (const OperationRoutine* two = two_.find(
+                   text_.substr(std::size_t(name.begin), std::size_t(name.end - name.begin)));
+               opened.arguments == 2 && two) {
         node.kind = kFunctionTwo;
         node.right = pop().node;
         node.left = pop().node;
-        node.routine = *name.two;
+        node.routine = *two;
     } else {
         return false;
     }
@@ -583,7 +611,9 @@ bool Reader::build(OperationList& list) {
     Node& root = nodes_.back();
     if (root.kind == kVariable || root.kind == kNumber) {
         OperationRecord placeholder;
-        placeholder.Operand1 = root.kind == kVariable ? root.cell : list.newCell(root.value);
+        placeholder.Operand1 = root.kind == kVariable
+                                   ? root.cell
+                                   : list.newCell(scratch_.literals[std::size_t(root.literal)]);
         placeholder.ResultCell = placeholder.Operand1;
         ops.push_back(placeholder);
         return true;
@@ -618,7 +648,7 @@ bool Reader::build(OperationList& list) {
         if (node.kind == kVariable)
             continue; // its cell is the variable's
         if (node.kind == kNumber) {
-            node.cell = list.newCell(node.value);
+            node.cell = list.newCell(scratch_.literals[std::size_t(node.literal)]);
             continue;
         }
         OperationRecord& op = ops[std::size_t(perLevel[std::size_t(node.level)]++)];
