@@ -210,8 +210,9 @@ class Reader {
         scratch.clear();
         for (const auto& [name, cell] : variables_.entries()) {
             literalNames_ = literalNames_ || isPlainLiteral(name) || name == "PI";
-            if (name.size() == 1)
-                letters_[static_cast<unsigned char>(detail::asciiUpper(name[0]))] = cell;
+            if (const int letter = detail::asciiUpper(name.empty() ? ' ' : name[0]) - 'A';
+                name.size() == 1 && letter >= 0 && letter < 26)
+                letters_[std::size_t(letter)] = cell;
         }
     }
 
@@ -262,10 +263,10 @@ class Reader {
     const VariableTable& variables_;
     const FunctionTable& one_;
     const FunctionTable& two_;
-    bool literalNames_ = false;             // a variable is named like a literal
-    bool tooDeep_ = false;                  // a node lies deeper than the table\'s levels
-    int enclosing_ = 0;                     // operators and calls waiting
-    std::array<ValueCell*, 256> letters_{}; // the variables of one character
+    bool literalNames_ = false;            // a variable is named like a literal
+    bool tooDeep_ = false;                 // a node lies deeper than the table\'s levels
+    int enclosing_ = 0;                    // operators and calls waiting
+    std::array<ValueCell*, 26> letters_{}; // the variables named by one letter
     std::vector<Token>& tokens_;
     std::vector<Node>& nodes_;
     std::vector<Operand>& operands_;
@@ -355,10 +356,8 @@ bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun) {
         return true;
     }
     ValueCell* const* cell = nullptr;
-    if (s.size() == 1)
-        cell = letters_[static_cast<unsigned char>(s[0])]
-                   ? &letters_[static_cast<unsigned char>(s[0])]
-                   : nullptr;
+    if (s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z')
+        cell = letters_[std::size_t(s[0] - 'A')] ? &letters_[std::size_t(s[0] - 'A')] : nullptr;
     else
         cell = variables_.find(s);
     if (cell) {

@@ -3,6 +3,7 @@
 #include "KindOperations.h"
 #include "NumberLiteral.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -493,7 +494,10 @@ void PrepareToRun(OperationList& list) {
         step.result = op.ResultCell;
         step.op = &op;
     }
-    pairSineAndCosine(steps);
+    if (std::any_of(steps.begin(), steps.end(), [](const RunStep& step) {
+            return step.code == kSinCode || step.code == kCosCode;
+        }))
+        pairSineAndCosine(steps);
     const ValueCell* handedOn = nullptr; // the cell whose value the register holds
     for (RunStep& step : steps) {
         step.first = handedOn && step.a == handedOn;
