@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Why the readings agree. The recognisers split a term at the first occurrence
@@ -99,15 +101,23 @@ constexpr bool groupsLeft(RecognizerId id) {
     return id == kRecSubtract || id == kRecIntDiv || id == kRecMod || id == kRecDivide;
 }
 
-constexpr auto kDelimiters = [] {
-    std::array<bool, 256> table{};
-    for (char c : std::string_view("+-*/^(),"))
-        table[static_cast<unsigned char>(c)] = true;
+// The characters that are tokens of their own; every other one belongs to a run
+// of names, literals and the words DIV and MOD.
+constexpr std::pair<char, Tok> kCharacterTokens[] = {
+    {'+', Tok::Plus},  {'-', Tok::Minus}, {'*', Tok::Star},  {'/', Tok::Slash},
+    {'^', Tok::Caret}, {'(', Tok::Open},  {')', Tok::Close}, {',', Tok::Comma},
+};
+
+// The token of each character, or none (a run's character).
+constexpr auto kTokenOfCharacter = [] {
+    std::array<std::optional<Tok>, 256> table{};
+    for (const auto& [c, token] : kCharacterTokens)
+        table[static_cast<unsigned char>(c)] = token;
     return table;
 }();
 
-bool isDelimiter(char c) {
-    return kDelimiters[static_cast<unsigned char>(c)];
+const std::optional<Tok>& tokenOf(char c) {
+    return kTokenOfCharacter[static_cast<unsigned char>(c)];
 }
 
 bool isDigit(char c) {
@@ -278,44 +288,17 @@ bool Reader::tokenize() {
     const std::int32_t n = std::int32_t(text_.size());
     tokens_.reserve(std::size_t(n));
     for (std::int32_t i = 0; i < n;) {
-        Tok type;
-        switch (text_[std::size_t(i)]) {
-        case '+':
-            type = Tok::Plus;
-            break;
-        case '-':
-            type = Tok::Minus;
-            break;
-        case '*':
-            type = Tok::Star;
-            break;
-        case '/':
-            type = Tok::Slash;
-            break;
-        case '^':
-            type = Tok::Caret;
-            break;
-        case '(':
-            type = Tok::Open;
-            break;
-        case ')':
-            type = Tok::Close;
-            break;
-        case ',':
-            type = Tok::Comma;
-            break;
-        default: {
-            std::int32_t end = i + 1;
-            while (end < n && !isDelimiter(text_[std::size_t(end)]))
-                ++end;
-            if (!addRun(i, end))
-                return false;
-            i = end;
+        if (const std::optional<Tok>& token = tokenOf(text_[std::size_t(i)])) {
+            tokens_.push_back({*token, i, i + 1});
+            ++i;
             continue;
         }
-        }
-        tokens_.push_back({type, i, i + 1});
-        ++i;
+        std::int32_t end = i + 1;
+        while (end < n && !tokenOf(text_[std::size_t(end)]))
+            ++end;
+        if (!addRun(i, end))
+            return false;
+        i = end;
     }
     return true;
 }
