@@ -169,8 +169,7 @@ struct Operand {
     bool leaf = false;            // a variable or a literal
     bool bracketed = false;       // written in brackets
     bool startsWithMinus = false; // its text begins with "-"
-    bool unsignedNumber = false;  // a literal without sign or brackets
-    bool numberBase = false;      // a power of such a literal
+    bool numberBase = false;      // a power of a literal written without sign or brackets
     // Every operand check accepts variables, literals and bracketed terms first.
     bool plain() const { return leaf || bracketed; }
 };
@@ -385,7 +384,6 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
     Operand operand{newNode(node)};
     operand.leaf = true;
     operand.startsWithMinus = negative;
-    operand.unsignedNumber = !operand.startsWithMinus;
     operands_.push_back(operand);
     return true;
 }
@@ -542,7 +540,8 @@ bool Reader::reduceOperator(RecognizerId id) {
     Operand result{newNode(node)};
     result.forms = bit(id);
     result.startsWithMinus = a.startsWithMinus;
-    result.numberBase = id == kRecPower && a.unsignedNumber;
+    result.numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
+                        nodes_[std::size_t(a.node)].kind == kNumber;
     operands_.push_back(result);
     return true;
 }
@@ -558,8 +557,6 @@ bool Reader::closeBracket() {
         Operand& inside = operands_.back();
         inside.bracketed = true;
         inside.startsWithMinus = false;
-        inside.unsignedNumber = false;
-        inside.numberBase = false;
         return true;
     }
     const Token& name = tokens_[std::size_t(opened.name)];

@@ -1,5 +1,6 @@
 // The command-line form of the long-number, permutation and combination windows.
 #include "LongArithmeticCommand.h"
+#include "CommandCase.h"
 
 #include <gtest/gtest.h>
 
@@ -7,30 +8,12 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
 const std::string kWarning = "M只能小于或者等于N。\n";
-
-struct CommandCase {
-    const char* name;
-    std::vector<std::string> args;
-    int exitCode;
-    std::string out;
-    std::string err; // expected exactly, or, for usage errors, any text
-};
 
 class LongArithmeticCommandTest : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(LongArithmeticCommandTest, PrintsWhatTheWindowShows) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::optional<int> exitCode = runLongArithmeticCommand(GetParam().args, out, err);
-    ASSERT_TRUE(exitCode.has_value());
-    EXPECT_EQ(*exitCode, GetParam().exitCode);
-    EXPECT_EQ(out.str(), GetParam().out);
-    if (GetParam().exitCode == kUsageError)
-        EXPECT_NE(err.str().find("usage:"), std::string::npos) << err.str();
-    else
-        EXPECT_EQ(err.str(), GetParam().err);
+    ExpectCommandAnswer(runLongArithmeticCommand, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // The command-line form of the base-conversion, measurement and loan windows:
 // called in-process for the results, and as a program for its exit codes.
 #include "ToolCommands.h"
+#include "CommandCase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +14,11 @@
 namespace {
 
 constexpr int kRefused = 1;
-constexpr int kUsageError = 2;
-
-struct CommandCase {
-    const char* name;
-    std::vector<std::string> args;
-    int exitCode;
-    std::string out;
-    std::string err; // expected exactly, or, for usage errors, any text with "usage:"
-};
 
 class ToolCommandTest : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(ToolCommandTest, PrintsWhatTheWindowShows) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::optional<int> exitCode = runToolCommand(GetParam().args, out, err);
-    ASSERT_TRUE(exitCode.has_value());
-    EXPECT_EQ(*exitCode, GetParam().exitCode);
-    EXPECT_EQ(out.str(), GetParam().out);
-    if (GetParam().exitCode == kUsageError)
-        EXPECT_NE(err.str().find("usage:"), std::string::npos) << err.str();
-    else
-        EXPECT_EQ(err.str(), GetParam().err);
+    ExpectCommandAnswer(runToolCommand, GetParam());
 }
 
 const std::string kEnterNumber = "请输入即将转换的数字。\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The Tab order of a window as the user meets it.
 #include <QWidget>
+#include <QWidgetList>
 
 namespace testsupport {
 
@@ -12,6 +13,14 @@ inline QWidget* nextTabStop(QWidget* from) {
             next->isVisibleTo(from->window()))
             return next;
     return from;
+}
+
+// `first` and the `count` - 1 widgets Tab moves to after it, in order.
+inline QWidgetList tabStopsFrom(QWidget* first, int count) {
+    QWidgetList stops{first};
+    while (stops.size() < count)
+        stops << nextTabStop(stops.back());
+    return stops;
 }
 
 } // namespace testsupport

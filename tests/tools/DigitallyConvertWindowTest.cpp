@@ -79,12 +79,10 @@ TEST_F(DigitallyConvertWindow, ListHoldsTheTwelveConversionsFromTheFirst) {
 }
 
 TEST_F(DigitallyConvertWindow, TabGoesFromNumberToListToButtonToResult) {
-    QWidget* expected[] = {
+    const QWidgetList expected = {
         child<QLineEdit>(window, "edtSource"), child<QComboBox>(window, "drpMode"),
         child<QPushButton>(window, "btnConvert"), child<QLineEdit>(window, "edtResult")};
-    for (std::size_t k = 0; k + 1 < std::size(expected); ++k) {
-        EXPECT_EQ(testsupport::nextTabStop(expected[k]), expected[k + 1]) << k;
-    }
+    EXPECT_EQ(testsupport::tabStopsFrom(expected.front(), int(expected.size())), expected);
 }
 
 struct WindowCase {

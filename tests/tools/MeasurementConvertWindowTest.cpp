@@ -82,12 +82,10 @@ TEST_F(MeasurementConvertWindow, InitialStateGivesMillimetresInInches) {
 }
 
 TEST_F(MeasurementConvertWindow, TabGoesFromNumberToListToButtonToResult) {
-    QWidget* expected[] = {number_(), child<QComboBox>(window, "drpType"),
-                           child<QPushButton>(window, "btnConvert"),
-                           child<QLineEdit>(window, "edtResult")};
-    for (std::size_t k = 0; k + 1 < std::size(expected); ++k) {
-        EXPECT_EQ(testsupport::nextTabStop(expected[k]), expected[k + 1]) << k;
-    }
+    const QWidgetList expected = {number_(), child<QComboBox>(window, "drpType"),
+                                  child<QPushButton>(window, "btnConvert"),
+                                  child<QLineEdit>(window, "edtResult")};
+    EXPECT_EQ(testsupport::tabStopsFrom(expected.front(), int(expected.size())), expected);
 }
 
 struct WindowCase {
