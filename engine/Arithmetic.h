@@ -56,6 +56,27 @@ inline ValueCell fn(ValueCell result, ValueCell x) {
     return checked(result, x, x);
 }
 
+// A library function `f` of x, checked as fn(f(x), x) checks it. The
+// argument's class is taken before the call, so that x itself need not outlive
+// the call (keeping an 80-bit value across a call spills and reloads it).
+template <class F> inline ValueCell fnOf(F f, ValueCell x) {
+    bool xIsNaN = x != x;
+    bool xIsFinite = x - x == 0;
+    // Taken here, not where the slow path needs them (which would keep x).
+    asm volatile("" : "+r"(xIsNaN), "+r"(xIsFinite));
+    const ValueCell result = f(x);
+    const ValueCell zeroIfFinite = result - result;
+    if (__builtin_expect(zeroIfFinite == zeroIfFinite, 1))
+        return result;
+    if (std::isnan(result)) {
+        if (!xIsNaN)
+            raiseInvalid();
+    } else if (xIsFinite) {
+        raiseOverflow();
+    }
+    return result;
+}
+
 // Truncation to a signed 64-bit integer; invalid past its range.
 inline long long trunc64(ValueCell x) {
     if (!(std::fabs(x) < 0x1p63L))

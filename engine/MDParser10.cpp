@@ -28,16 +28,6 @@ void TMDCustomParser::ParseExpression(std::string_view text) {
     operations::PrepareToRun(operations_);
 }
 
-ValueCell TMDCustomParser::GetValue() {
-    if (operations_.empty())
-        return 0;
-    calcError_ = false;
-    bool error = false;
-    const ValueCell value = operations::RunOperationList(operations_, error);
-    calcError_ = error;
-    return value;
-}
-
 void TMDCustomParser::FreeOperationList() {
     operations_ = OperationList();
 }

@@ -5,6 +5,7 @@
 // faults during a run are raised as EMathError.
 #include "EngineErrors.h"
 #include "OperationList.h"
+#include "Operations.h"
 #include "SymbolTables.h"
 
 #include <cstdint>
@@ -26,7 +27,16 @@ class TMDCustomParser {
     const std::string& Expression() const { return expression_; }
     void SetExpression(std::string_view text) { ParseExpression(text); }
 
-    ValueCell Value() { return GetValue(); }
+    // Inline, so that a run costs one call.
+    ValueCell Value() {
+        if (operations_.empty())
+            return 0;       // CalcError stays as the last run left it
+        calcError_ = false; // and so when the run raises a fault
+        bool error;
+        const ValueCell value = qhengine::operations::RunOperationList(operations_, error);
+        calcError_ = error;
+        return value;
+    }
     bool CalcError() const { return calcError_; }
 
     bool PascalNumberformat() const { return pascalNumberformat_; }
@@ -48,7 +58,6 @@ class TMDCustomParser {
 
   private:
     void ParseExpression(std::string_view text);
-    ValueCell GetValue();
     void FreeOperationList();
     void ClearVariables();
 

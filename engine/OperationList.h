@@ -59,7 +59,11 @@ class OperationList {
         if (chunkSize_ - cellsUsed_ < count)
             addChunk(count);
     }
-    std::vector<OperationRecord>& mutableOperations() { return operations_; }
+    // Changing the operations drops the decoded steps (PrepareToRun makes them again).
+    std::vector<OperationRecord>& mutableOperations() {
+        runSteps_.clear();
+        return operations_;
+    }
 
     // How each operation runs, decoded once for the evaluator (Operations.h).
     const std::vector<RunStep>& runSteps() const { return runSteps_; }

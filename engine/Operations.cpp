@@ -52,7 +52,7 @@ namespace {
 
 using arith::add;
 using arith::div;
-using arith::fn;
+using arith::fnOf;
 using arith::mul;
 using arith::sub;
 
@@ -81,6 +81,13 @@ ValueCell b(const Call& op) {
 }
 void result(Call& op, ValueCell value) {
     op.result = value;
+}
+
+ValueCell exponential(ValueCell x) {
+    return expl(x);
+}
+ValueCell tangent(ValueCell x) {
+    return tanl(x);
 }
 
 ValueCell sine(ValueCell x) {
@@ -124,7 +131,7 @@ void fnTan(Call& op) {
         result(op, div(sine(a(op)), c));
 }
 void fnCot(Call& op) {
-    result(op, div(1, fn(tanl(a(op)), a(op))));
+    result(op, div(1, fnOf(tangent, a(op))));
 }
 void fnSec(Call& op) {
     result(op, div(1, cosl(a(op))));
@@ -134,11 +141,11 @@ void fnCsc(Call& op) {
 }
 void fnSinh(Call& op) {
     const ValueCell x = a(op);
-    result(op, mul(sub(fn(expl(x), x), fn(expl(-x), x)), 0.5L));
+    result(op, mul(sub(fnOf(exponential, x), fnOf(exponential, -x)), 0.5L));
 }
 void fnCosh(Call& op) {
     const ValueCell x = a(op);
-    result(op, mul(add(fn(expl(x), x), fn(expl(-x), x)), 0.5L));
+    result(op, mul(add(fnOf(exponential, x), fnOf(exponential, -x)), 0.5L));
 }
 void fnArcSin(Call& op) {
     result(op, arcSine(a(op)));
@@ -165,10 +172,10 @@ void fnCotan(Call& op) {
     if (a(op) == 0)
         op.ErrorFlag = true;
     else
-        result(op, div(1, fn(tanl(a(op)), a(op))));
+        result(op, div(1, fnOf(tangent, a(op))));
 }
 void fnExp(Call& op) {
-    result(op, fn(expl(a(op)), a(op)));
+    result(op, fnOf(exponential, a(op)));
 }
 
 template <ValueCell (*Log)(ValueCell)> void fnLogarithm(Call& op) {
@@ -411,13 +418,19 @@ inline ValueCell callBuiltIn(std::size_t index, ValueCell a, ValueCell b, bool& 
 // register from the evaluator's loop.
 thread_local ValueCell keptHalf = 0;
 
-// SIN(x) or COS(x) as sine() and cosine() give them, keeping the other one.
-inline ValueCell sineAndCosine(ValueCell x, bool sineWanted, ValueCell& other) {
-    ValueCell s = 0, c = 0;
-    if (!(std::fabs(x) >= 0x1p63L)) // NaN as well
-        sincosl(x, &s, &c);
-    other = sineWanted ? c : s;
-    return sineWanted ? s : c;
+// SIN(x) or COS(x) as sine() and cosine() give them, written to `wanted`,
+// keeping the other one in `other`.
+inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, ValueCell* other) {
+    if (__builtin_expect(std::fabs(x) < 0x1p63L, 1)) {
+        if (sineWanted)
+            sincosl(x, wanted, other);
+        else
+            sincosl(x, other, wanted);
+    } else if (std::isnan(x)) {
+        sincosl(x, wanted, other); // NaN in both, as sinl and cosl give it
+    } else {
+        *wanted = *other = 0;
+    }
 }
 
 // How a step runs. The four arithmetic kinds, negation and squaring have one
@@ -511,44 +524,44 @@ void PrepareToRun(OperationList& list) {
 
 ValueCell RunOperationList(OperationList& list, bool& error) {
     error = false;
-    const std::size_t n = list.operations().size();
-    if (n == 0)
-        return 0;
-    if (list.runSteps().size() != n)
+    if (list.runSteps().empty()) {
+        if (list.empty())
+            return 0;
         PrepareToRun(list);
+    }
     const RunStep* s = list.runSteps().data();
-    const RunStep* const last = s + (n - 1);
+    const RunStep* const last = s + (list.runSteps().size() - 1);
     ValueCell r = 0; // the latest result, handed on
+    bool outside = false;
     for (;; ++s) {
-        bool outside = false;
         switch (s->handler) {
         case kAddMM:
             r = arith::add(*s->a, *s->b);
-            break;
+            goto store;
         case kAddRM:
             r = arith::add(r, *s->b);
-            break;
+            goto store;
         case kAddMR:
             r = arith::add(*s->a, r);
-            break;
+            goto store;
         case kSubMM:
             r = arith::sub(*s->a, *s->b);
-            break;
+            goto store;
         case kSubRM:
             r = arith::sub(r, *s->b);
-            break;
+            goto store;
         case kSubMR:
             r = arith::sub(*s->a, r);
-            break;
+            goto store;
         case kMulMM:
             r = arith::mul(*s->a, *s->b);
-            break;
+            goto store;
         case kMulRM:
             r = arith::mul(r, *s->b);
-            break;
+            goto store;
         case kMulMR:
             r = arith::mul(*s->a, r);
-            break;
+            goto store;
         case kDivMM:
             r = kinds::divide(*s->a, *s->b, outside);
             break;
@@ -560,22 +573,27 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
             break;
         case kNegM:
             r = -*s->a;
-            break;
+            goto store;
         case kNegR:
             r = -r;
-            break;
+            goto store;
         case kSqrM:
             r = arith::mul(*s->a, *s->a);
-            break;
+            goto store;
         case kSqrR:
             r = arith::mul(r, r);
-            break;
+            goto store;
         case kSinCosPair:
-            r = sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, keptHalf);
-            break;
+            // Both values straight into their cells: the result's and the kept one.
+            sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
+                          &keptHalf);
+            r = *s->result;
+            if (s == last)
+                return r;
+            continue;
         case kKept:
             r = keptHalf;
-            break;
+            goto store;
         case kOtherKind:
         case kBuiltIn: {
             const ValueCell a = s->first ? r : *s->a;
@@ -584,7 +602,7 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
                                        : kKinds[s->code].compute(a, b, outside);
             break;
         }
-        default: { // kRoutine
+        case kRoutine: {
             OperationRecord& op = *s->op;
             op.ErrorFlag = false;
             op.Routine(op);
@@ -596,12 +614,17 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
                 return *s->result;
             continue;
         }
+        default:
+            __builtin_unreachable();
         }
+        // Only the steps that can find their operands outside the domain write
+        // the flag; the others never set it.
         s->op->ErrorFlag = outside;
         if (outside) {
             error = true;
             return *(s == last ? s : s + 1)->result;
         }
+    store:
         *s->result = r;
         if (s == last)
             return r;

@@ -162,7 +162,8 @@ TEST_P(EvaluatorAgreesWithRoutines, InEveryCellRunAfterRun) {
 // Operands handed on in a register on either side or both, results read two and
 // three operations later, failures before the last operation and at it, faults,
 // calls between the inline kinds, a function known only by its routine, and
-// sines and cosines of one operand, which run as pairs.
+// sines and cosines of one operand, which run as pairs, and library functions
+// whose result is checked against their argument's class (overflow, infinity, NaN).
 INSTANTIATE_TEST_SUITE_P(
     HandOvers, EvaluatorAgreesWithRoutines,
     ::testing::Values("X", "2.5", "-X", "X+1", "1+X*Y", "X*Y+1", "(X+1)*(Y-2)/(X*Y+3)",
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "RANDOM(0)*X+RND(10)", "SQR(X+Y)-SQR(X-Y)", "ARCSIN(X)+Y", "X*Y*A*X*Y*A",
                       "HALF(X)+1", "HALF(X*Y)*X", "1/HALF(X)+Y", "SIN(X)*COS(X)", "COS(A)-SIN(A)",
                       "SIN(X)+COS(Y)", "SIN(X)+COS(X)+SIN(X)+COS(X)", "SIN(X)+HALF(Y)*COS(X)",
-                      "SIN(X)+LN(Y)*COS(X)", "SIN(X+1)*COS(X+1)"),
+                      "SIN(X)+LN(Y)*COS(X)", "SIN(X+1)*COS(X+1)", "EXP(X)", "EXP(-Y)", "EXP(A)",
+                      "SINH(X)-COSH(Y)", "COT(X)+COTAN(Y)"),
     ExpressionName());
 
 TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {

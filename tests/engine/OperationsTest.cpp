@@ -104,6 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"POWER(-2,-3000000000)", "EInvalidOp"}),
     ExpressionName());
 
+// A library function raises only for an infinity made from a finite argument,
+// or a NaN made from a number: an infinite or NaN argument passes through.
+TEST(Functions, InfiniteAndNaNArgumentsPassThroughWithoutFault) {
+    const struct {
+        const char* expression;
+        long double x;
+        bool infinite; // else NaN
+    } cases[] = {
+        {"EXP(X)", INFINITY, true},   {"EXP(X)", NAN, false}, {"SINH(X)", INFINITY, true},
+        {"COSH(X)", -INFINITY, true}, {"COT(X)", NAN, false}, {"EXP(-X)", -INFINITY, true},
+    };
+    for (const auto& c : cases) {
+        TMDParser parser;
+        parser.SetExpression(c.expression);
+        parser.SetX(c.x);
+        long double v = 0;
+        EXPECT_NO_THROW(v = parser.Value()) << c.expression << " of " << double(c.x);
+        EXPECT_EQ(c.infinite, std::isinf(v)) << c.expression << " of " << double(c.x);
+        EXPECT_EQ(!c.infinite, std::isnan(v)) << c.expression << " of " << double(c.x);
+    }
+}
+
 TEST(RunOperationList, AFailedOperationLeavesTheLaterResultCell) {
     TMDParser parser;
     parser.SetX(2);
