@@ -400,18 +400,14 @@ std::uint8_t runCode(const OperationRecord& op) {
     return op.Kind <= kFourthPower ? op.Kind : builtInCode(op.Routine);
 }
 
-// Built-in function `index` on values; a binary search over the numbers, so that
-// each function is called directly (and inlined where small).
-template <std::size_t Low = 0, std::size_t High = kBuiltIns.size()>
-inline ValueCell callBuiltIn(std::size_t index, ValueCell a, ValueCell b, bool& outside) {
-    if constexpr (High - Low == 1) {
-        return kBuiltIns[Low].compute(a, b, outside);
-    } else {
-        constexpr std::size_t middle = (Low + High) / 2;
-        if (index < middle)
-            return callBuiltIn<Low, middle>(index, a, b, outside);
-        return callBuiltIn<middle, High>(index, a, b, outside);
-    }
+// Built-in function I of a step, on values: its operands from their cells or
+// from the result handed on.
+template <std::size_t I> inline ValueCell runBuiltIn(const RunStep* s, ValueCell r, bool& outside) {
+    const ValueCell a = s->first ? r : *s->a;
+    if constexpr (I < std::size(kFunctionsOne))
+        return kBuiltIns[I].compute(a, 0, outside);
+    else
+        return kBuiltIns[I].compute(a, s->second ? r : *s->b, outside);
 }
 
 // The other half of a sine and cosine pair; in memory, so that it takes no
@@ -456,11 +452,14 @@ enum Handler : std::uint8_t {
     kSqrM,
     kSqrR,
     kOtherKind,  // the remaining kinds, on values
-    kBuiltIn,    // a built-in function, on values
     kSinCosPair, // SIN or COS computing both
     kKept,       // the other of the pair
     kRoutine,    // any other routine, on its cells; hands nothing on
+    kBuiltIns0,  // then one handler for each built-in function, on values
 };
+// The evaluator's switch has a case for each of up to this many built-ins.
+constexpr std::size_t kBuiltInCases = 40;
+static_assert(kBuiltIns.size() <= kBuiltInCases && kBuiltIns0 + kBuiltInCases <= 256);
 
 // The handler of a step whose first operand is the result handed on (`first`)
 // or not, and likewise the second.
@@ -487,7 +486,9 @@ std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
     case kOtherRoutine:
         return kRoutine;
     default:
-        return code >= kFirstBuiltIn ? kBuiltIn : code >= kMod ? kOtherKind : kRoutine;
+        if (code >= kFirstBuiltIn)
+            return std::uint8_t(kBuiltIns0 + (code - kFirstBuiltIn));
+        return code >= kMod ? kOtherKind : kRoutine;
     }
 }
 
@@ -594,14 +595,33 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
         case kKept:
             r = keptHalf;
             goto store;
-        case kOtherKind:
-        case kBuiltIn: {
+        case kOtherKind: {
             const ValueCell a = s->first ? r : *s->a;
             const ValueCell b = !s->b ? 0 : s->second ? r : *s->b;
-            r = s->handler == kBuiltIn ? callBuiltIn(s->code - kFirstBuiltIn, a, b, outside)
-                                       : kKinds[s->code].compute(a, b, outside);
+            r = kKinds[s->code].compute(a, b, outside);
             break;
         }
+        // One case for each built-in function, so that the switch finds it at once.
+#define QH_BUILTIN_CASE(i)                                                                         \
+    case kBuiltIns0 + (i):                                                                         \
+        if constexpr ((i) < kBuiltIns.size()) {                                                    \
+            r = runBuiltIn<(i)>(s, r, outside);                                                    \
+            break;                                                                                 \
+        } else {                                                                                   \
+            __builtin_unreachable();                                                               \
+        }
+// clang-format off
+#define QH_BUILTIN_CASES_8(i)                                                                      \
+    QH_BUILTIN_CASE(i) QH_BUILTIN_CASE(i + 1) QH_BUILTIN_CASE(i + 2) QH_BUILTIN_CASE(i + 3)        \
+    QH_BUILTIN_CASE(i + 4) QH_BUILTIN_CASE(i + 5) QH_BUILTIN_CASE(i + 6) QH_BUILTIN_CASE(i + 7)
+        QH_BUILTIN_CASES_8(0)
+        QH_BUILTIN_CASES_8(8)
+        QH_BUILTIN_CASES_8(16)
+        QH_BUILTIN_CASES_8(24)
+        QH_BUILTIN_CASES_8(32)
+// clang-format on
+#undef QH_BUILTIN_CASES_8
+#undef QH_BUILTIN_CASE
         case kRoutine: {
             OperationRecord& op = *s->op;
             op.ErrorFlag = false;
