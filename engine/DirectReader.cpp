@@ -116,6 +116,20 @@ constexpr auto kTokenOfCharacter = [] {
     return table;
 }();
 
+// How a character counts in a run: a token's ends the run; digits and points
+// make literals; D and M may begin DIV and MOD.
+enum class RunClass : std::uint8_t { Other, Digit, Point, WordLetter, Token };
+constexpr auto kRunClassOfCharacter = [] {
+    std::array<RunClass, 256> table{};
+    for (char c = '0'; c <= '9'; ++c)
+        table[static_cast<unsigned char>(c)] = RunClass::Digit;
+    table['.'] = RunClass::Point;
+    table['D'] = table['M'] = RunClass::WordLetter;
+    for (const auto& [c, token] : kCharacterTokens)
+        table[static_cast<unsigned char>(c)] = RunClass::Token;
+    return table;
+}();
+
 const std::optional<Tok>& tokenOf(char c) {
     return kTokenOfCharacter[static_cast<unsigned char>(c)];
 }
@@ -127,23 +141,30 @@ bool isDigit(char c) {
 // Digits with at most one point: a literal of the fixed syntax without exponent.
 // Up to 19 digits without a point also give their value, an integer below 2^64
 // that the extended format holds exactly.
-bool isPlainLiteral(std::string_view s, bool* integer = nullptr,
-                    std::uint64_t* mantissa = nullptr) {
+struct PlainLiteral {
+    int digits = 0;
     int points = 0;
+    bool other = false; // a character that is neither
     std::uint64_t value = 0;
-    for (char c : s) {
-        if (c == '.')
-            ++points;
-        else if (!isDigit(c))
-            return false;
-        else
+
+    void add(char c) {
+        if (isDigit(c)) {
+            ++digits;
             value = value * 10 + std::uint64_t(c - '0');
+        } else {
+            points += c == '.';
+            other = other || c != '.';
+        }
     }
-    if (integer) {
-        *integer = points == 0 && s.size() <= 19;
-        *mantissa = value;
-    }
-    return points <= 1;
+    bool plain() const { return !other && points <= 1; }
+    bool integer() const { return !other && points == 0 && digits <= 19; }
+};
+
+PlainLiteral plainLiteral(std::string_view s) {
+    PlainLiteral literal;
+    for (char c : s)
+        literal.add(c);
+    return literal;
 }
 
 bool isWordAt(std::string_view s, std::size_t i) {
@@ -218,7 +239,7 @@ class Reader {
           scratch_(scratch) {
         scratch.clear();
         for (const auto& [name, cell] : variables_.entries()) {
-            literalNames_ = literalNames_ || isPlainLiteral(name) || name == "PI";
+            literalNames_ = literalNames_ || plainLiteral(name).plain() || name == "PI";
             if (const int letter = detail::asciiUpper(name.empty() ? ' ' : name[0]) - 'A';
                 name.size() == 1 && letter >= 0 && letter < 26)
                 letters_[std::size_t(letter)] = cell;
@@ -232,7 +253,8 @@ class Reader {
   private:
     bool tokenize();
     bool addRun(std::int32_t begin, std::int32_t end);
-    bool addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun);
+    bool addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
+                  const PlainLiteral& literal);
     bool parse();
     bool reduce();
     bool reduceOperator(RecognizerId id);
@@ -292,12 +314,31 @@ bool Reader::tokenize() {
             ++i;
             continue;
         }
-        std::int32_t end = i + 1;
-        while (end < n && !tokenOf(text_[std::size_t(end)]))
-            ++end;
-        if (!addRun(i, end))
+        // A run, read once: whether it may hold DIV or MOD, and else whether it
+        // is a plain literal and its value.
+        const std::int32_t begin = i;
+        unsigned seen = 0; // a bit for each class met
+        int points = 0;
+        std::uint64_t value = 0;
+        for (; i < n; ++i) {
+            const char c = text_[std::size_t(i)];
+            const RunClass k = kRunClassOfCharacter[static_cast<unsigned char>(c)];
+            if (k == RunClass::Token)
+                break;
+            seen |= 1u << unsigned(k);
+            if (k == RunClass::Digit)
+                value = value * 10 + std::uint64_t(c - '0');
+            points += k == RunClass::Point;
+        }
+        const bool mayHoldWord = seen & (1u << unsigned(RunClass::WordLetter));
+        PlainLiteral literal;
+        literal.other =
+            seen & ((1u << unsigned(RunClass::WordLetter)) | (1u << unsigned(RunClass::Other)));
+        literal.points = points;
+        literal.digits = i - begin - points;
+        literal.value = value;
+        if (!(mayHoldWord ? addRun(begin, i) : addPiece(begin, i, true, literal)))
             return false;
-        i = end;
     }
     return true;
 }
@@ -311,7 +352,7 @@ bool Reader::addRun(std::int32_t begin, std::int32_t end) {
     for (std::size_t i = 0; i + 3 <= run.size(); ++i)
         occurrences += isWordAt(run, i);
     if (occurrences == 0)
-        return addPiece(begin, end, true);
+        return addPiece(begin, end, true, plainLiteral(run));
     int words = 0;
     std::int32_t piece = begin;
     for (std::int32_t i = begin; i + 3 <= end;) {
@@ -319,20 +360,28 @@ bool Reader::addRun(std::int32_t begin, std::int32_t end) {
             ++i;
             continue;
         }
-        if (i == piece || !addPiece(piece, i, false))
+        if (i == piece ||
+            !addPiece(piece, i, false,
+                      plainLiteral(text_.substr(std::size_t(piece), std::size_t(i - piece)))))
             return false;
         tokens_.push_back({text_[std::size_t(i)] == 'D' ? Tok::Div : Tok::Mod, i, i + 3});
         ++words;
         i += 3;
         piece = i;
     }
-    return words == occurrences && piece < end && addPiece(piece, end, true);
+    return words == occurrences && piece < end &&
+           addPiece(piece, end, true,
+                    plainLiteral(text_.substr(std::size_t(piece), std::size_t(end - piece))));
 }
 
-bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun) {
+// One name or literal; `plain` is what its characters make of it.
+bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
+                      const PlainLiteral& plain) {
     const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
     Token number(Tok::Number, begin, end);
-    const bool literal = isPlainLiteral(s, &number.integer, &number.mantissa) || s == "PI";
+    number.integer = plain.integer();
+    number.mantissa = plain.value;
+    const bool literal = plain.plain() || s == "PI";
     if (literal && !literalNames_) {
         tokens_.push_back(number);
         return true;

@@ -67,7 +67,7 @@ class OperationList {
 
     // How each operation runs, decoded once for the evaluator (Operations.h).
     const std::vector<RunStep>& runSteps() const { return runSteps_; }
-    void setRunSteps(std::vector<RunStep> steps) { runSteps_ = std::move(steps); }
+    std::vector<RunStep>& runStepsToPrepare() { return runSteps_; }
 
   private:
     std::vector<OperationRecord> operations_;

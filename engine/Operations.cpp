@@ -492,11 +492,24 @@ std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
     }
 }
 
+// Which operand of a step comes handed on in the register (the result of the
+// step before, held unless that step ran a routine on cells), and so its handler.
+void chooseHandler(RunStep& step, const ValueCell*& handedOn) {
+    step.first = handedOn && step.a == handedOn;
+    // One result read twice (never made by the compiler) is read from its cell the second time.
+    step.second = handedOn && !step.first && step.b == handedOn;
+    step.handler = handlerFor(step.code, step.first, step.second);
+    handedOn = step.handler == kRoutine ? nullptr : step.result;
+}
+
 } // namespace
 
 void PrepareToRun(OperationList& list) {
     std::vector<OperationRecord>& ops = list.mutableOperations();
-    std::vector<RunStep> steps(ops.size());
+    std::vector<RunStep>& steps = list.runStepsToPrepare();
+    steps.resize(ops.size());
+    bool sinesOrCosines = false;
+    const ValueCell* handedOn = nullptr;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         OperationRecord& op = ops[i];
         if (op.Kind <= kFourthPower)
@@ -507,20 +520,16 @@ void PrepareToRun(OperationList& list) {
         step.b = op.Operand2;
         step.result = op.ResultCell;
         step.op = &op;
+        sinesOrCosines = sinesOrCosines || step.code == kSinCode || step.code == kCosCode;
+        chooseHandler(step, handedOn);
     }
-    if (std::any_of(steps.begin(), steps.end(), [](const RunStep& step) {
-            return step.code == kSinCode || step.code == kCosCode;
-        }))
+    // Pairing changes codes, and with them handlers: choose them again.
+    if (sinesOrCosines) {
         pairSineAndCosine(steps);
-    const ValueCell* handedOn = nullptr; // the cell whose value the register holds
-    for (RunStep& step : steps) {
-        step.first = handedOn && step.a == handedOn;
-        // One result read twice (never made by the compiler) is read from its cell the second time.
-        step.second = handedOn && !step.first && step.b == handedOn;
-        step.handler = handlerFor(step.code, step.first, step.second);
-        handedOn = step.handler == kRoutine ? nullptr : step.result;
+        handedOn = nullptr;
+        for (RunStep& step : steps)
+            chooseHandler(step, handedOn);
     }
-    list.setRunSteps(std::move(steps));
 }
 
 ValueCell RunOperationList(OperationList& list, bool& error) {
