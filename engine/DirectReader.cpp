@@ -160,6 +160,13 @@ struct PlainLiteral {
     bool integer() const { return !other && points == 0 && digits <= 19; }
 };
 
+Token numberToken(std::int32_t begin, std::int32_t end, const PlainLiteral& literal) {
+    Token number(Tok::Number, begin, end);
+    number.integer = literal.integer();
+    number.mantissa = literal.value;
+    return number;
+}
+
 PlainLiteral plainLiteral(std::string_view s) {
     PlainLiteral literal;
     for (char c : s)
@@ -337,8 +344,11 @@ bool Reader::tokenize() {
         literal.points = points;
         literal.digits = i - begin - points;
         literal.value = value;
-        if (!(mayHoldWord ? addRun(begin, i) : addPiece(begin, i, true, literal)))
+        if (literal.plain() && !literalNames_) // the common literal, at once
+            tokens_.push_back(numberToken(begin, i, literal));
+        else if (!(mayHoldWord ? addRun(begin, i) : addPiece(begin, i, true, literal))) {
             return false;
+        }
     }
     return true;
 }
@@ -378,9 +388,7 @@ bool Reader::addRun(std::int32_t begin, std::int32_t end) {
 bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
                       const PlainLiteral& plain) {
     const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
-    Token number(Tok::Number, begin, end);
-    number.integer = plain.integer();
-    number.mantissa = plain.value;
+    const Token number = numberToken(begin, end, plain);
     const bool literal = plain.plain() || s == "PI";
     if (literal && !literalNames_) {
         tokens_.push_back(number);

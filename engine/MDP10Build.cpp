@@ -34,27 +34,24 @@ constexpr std::size_t kDeepStackLimit = std::size_t(6) << 30;
 constexpr std::size_t kDeepStackMin = 16u << 20;
 constexpr std::size_t kDeepStackReserve = 8u << 20;
 
-std::string prepareText(std::string_view text, Range* root) {
+// The text without its outer blanks, in capitals, into `upper`; blanks inside
+// and unbalanced brackets are errors. Simple loops over the bytes, which the
+// compiler runs many characters at a time.
+void prepareText(std::string_view text, Range* root, std::string& upper) {
     const std::size_t first = text.find_first_not_of(' ');
     const std::string_view trimmed =
         first == std::string_view::npos
             ? std::string_view()
             : text.substr(first, text.find_last_not_of(' ') - first + 1);
-    std::string upper(trimmed);
-    long long balance = 0;
-    bool blank = false;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        balance += c == '(' ? 1 : c == ')' ? -1 : 0;
-        blank = blank || c == ' ';
-    }
-    if (blank)
+    upper.resize(trimmed.size());
+    std::transform(trimmed.begin(), trimmed.end(), upper.begin(),
+                   [](char c) { return char(c - (c >= 'a' && c <= 'z' ? 'a' - 'A' : 0)); });
+    if (trimmed.find(' ') != std::string_view::npos)
         throw EExpressionHasBlanks(engine_messages::kHasBlanks);
-    if (balance != 0)
+    if (std::count(trimmed.begin(), trimmed.end(), '(') !=
+        std::count(trimmed.begin(), trimmed.end(), ')'))
         throw EMissMatchingBracket(engine_messages::kMissingBrackets);
     *root = {0, std::int32_t(upper.size())};
-    return upper;
 }
 
 // A term of the tree during the build, in the order it is reached.
@@ -207,15 +204,22 @@ OperationList buildWithinResources(std::string_view text, const VariableTable& v
                                    const FunctionTable& functionsTwo, bool pascalNumberformat,
                                    bool readDirect) {
     Range root;
-    std::string prepared = prepareText(text, &root);
+    // The prepared text, in storage each thread keeps (a huge one is not kept).
+    thread_local std::string prepared;
+    struct Trim {
+        ~Trim() {
+            if (prepared.capacity() > (std::size_t(1) << 14))
+                std::string().swap(prepared);
+        }
+    } trim;
+    prepareText(text, &root, prepared);
     if (readDirect && pascalNumberformat) {
         OperationList list;
         if (ReadDirect(prepared, variables, functionsOne, functionsTwo, list))
             return list;
     }
     const std::size_t length = prepared.size();
-    Recognizer recognizer(std::move(prepared), variables, functionsOne, functionsTwo,
-                          pascalNumberformat);
+    Recognizer recognizer(prepared, variables, functionsOne, functionsTwo, pascalNumberformat);
     recognizer.setStackBudget(kCallerStackBudget);
     try {
         return compile(recognizer, root);
