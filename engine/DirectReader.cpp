@@ -190,14 +190,34 @@ struct Node {
     std::int32_t height = 0;   // levels of operations from it down (0 for a leaf)
 };
 
-// A finished operand on the stack.
+// A finished operand on the stack. Operands are made in place and read field
+// by field: copying one whole would read in one piece what was just written in
+// several, which the processor cannot forward from its store buffer.
 struct Operand {
+    Operand(std::int32_t node, RecognizerSet forms, bool leaf, bool startsWithMinus,
+            bool numberBase = false) {
+        set(node, forms, leaf, startsWithMinus, numberBase);
+    }
+    Operand(const Operand&) = delete;
+    Operand& operator=(const Operand&) = delete;
+    Operand(Operand&&) = default; // for the stack's growth
+
+    void set(std::int32_t node_, RecognizerSet forms_, bool leaf_, bool startsWithMinus_,
+             bool numberBase_) {
+        node = node_;
+        forms = forms_;
+        leaf = leaf_;
+        bracketed = false;
+        startsWithMinus = startsWithMinus_;
+        numberBase = numberBase_;
+    }
+
     std::int32_t node;
-    RecognizerSet forms = 0;      // the recognisers that accept its text
-    bool leaf = false;            // a variable or a literal
-    bool bracketed = false;       // written in brackets
-    bool startsWithMinus = false; // its text begins with "-"
-    bool numberBase = false;      // a power of a literal written without sign or brackets
+    RecognizerSet forms;  // the recognisers that accept its text
+    bool leaf;            // a variable or a literal
+    bool bracketed;       // written in brackets
+    bool startsWithMinus; // its text begins with "-"
+    bool numberBase;      // a power of a literal written without sign or brackets
     // Every operand check accepts variables, literals and bracketed terms first.
     bool plain() const { return leaf || bracketed; }
 };
@@ -291,10 +311,10 @@ class Reader {
         enclosing_ -= top.type != Pending::Bracket;
         return top;
     }
-    Operand pop() {
-        const Operand top = operands_.back();
+    std::int32_t popNode() {
+        const std::int32_t node = operands_.back().node;
         operands_.pop_back();
-        return top;
+        return node;
     }
 
     std::string_view text_;
@@ -438,10 +458,7 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
     Node node{kNumber};
     node.literal = std::int32_t(scratch_.literals.size());
     scratch_.literals.push_back(value);
-    Operand operand{newNode(node)};
-    operand.leaf = true;
-    operand.startsWithMinus = negative;
-    operands_.push_back(operand);
+    operands_.emplace_back(newNode(node), 0, true, negative);
     return true;
 }
 
@@ -461,9 +478,7 @@ bool Reader::parse() {
             case Tok::Variable: {
                 Node node{kVariable};
                 node.cell = t.cell;
-                Operand operand{newNode(node)};
-                operand.leaf = true;
-                operands_.push_back(operand);
+                operands_.emplace_back(newNode(node), 0, true, false);
                 break;
             }
             case Tok::Name:
@@ -558,27 +573,30 @@ bool Reader::parse() {
 }
 
 bool Reader::reduce() {
-    return reduceOperator(popPending().id) && !tooDeep_;
+    const RecognizerId id = pending_.back().id; // an operator
+    pending_.pop_back();
+    --enclosing_;
+    return reduceOperator(id) && !tooDeep_;
 }
 
+// The operator's operands are read where they lie on the stack and its result
+// takes their place. (Copying an operand out whole would read in one piece what
+// was just written field by field, which the processor cannot forward.)
 bool Reader::reduceOperator(RecognizerId id) {
     if (id == kRecNegation) {
-        const Operand a = pop();
+        Operand& a = operands_.back();
         const bool nodeForm = !a.plain() && (a.forms & (bit(kRecPower) | kCallForms));
         if (!(a.bracketed || nodeForm || (a.leaf && nodes_[std::size_t(a.node)].kind == kVariable)))
             return false;
-        Node node{kNegate, a.node};
-        Operand negation{newNode(node)};
-        negation.forms = bit(kRecNegation);
+        RecognizerSet forms = bit(kRecNegation);
         // "-2^X" is also the power of the signed literal -2.
         if (!a.bracketed && a.numberBase)
-            negation.forms |= bit(kRecPower);
-        negation.startsWithMinus = true;
-        operands_.push_back(negation);
+            forms |= bit(kRecPower);
+        a.set(newNode(Node{kNegate, a.node}), forms, false, true, false);
         return true;
     }
-    const Operand b = pop();
-    const Operand a = pop();
+    const Operand& b = operands_.back();
+    Operand& a = operands_[operands_.size() - 2];
     const SplitterRule& rule = splitterRule(id);
     const RecognizerSet rightForms = id == kRecPower ? kCallForms : rule.right;
     if (!(a.plain() || (a.forms & rule.left)) || !(b.plain() || (b.forms & rightForms)))
@@ -594,12 +612,11 @@ bool Reader::reduceOperator(RecognizerId id) {
         return false;
     if (isUnaryKind(node.kind))
         node.right = -1; // a square, cube or fourth power: the exponent makes no cell
-    Operand result{newNode(node)};
-    result.forms = bit(id);
-    result.startsWithMinus = a.startsWithMinus;
-    result.numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
-                        nodes_[std::size_t(a.node)].kind == kNumber;
-    operands_.push_back(result);
+    const bool numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
+                            nodes_[std::size_t(a.node)].kind == kNumber;
+    const std::int32_t made = newNode(node);
+    operands_.pop_back();
+    a.set(made, bit(id), false, a.startsWithMinus, numberBase);
     return true;
 }
 
@@ -619,21 +636,21 @@ bool Reader::closeBracket() {
     const Token& name = tokens_[std::size_t(opened.name)];
     Node node{kFunctionOne};
     if (opened.arguments == 1 && name.one) {
-        node.left = pop().node;
+        node.left = popNode();
         node.routine = *name.one;
     } else if (const OperationRoutine* two = two_.find(
                    text_.substr(std::size_t(name.begin), std::size_t(name.end - name.begin)));
                opened.arguments == 2 && two) {
         node.kind = kFunctionTwo;
-        node.right = pop().node;
-        node.left = pop().node;
+        node.right = popNode();
+        node.left = popNode();
         node.routine = *two;
     } else {
         return false;
     }
-    Operand call{newNode(node)};
-    call.forms = bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo);
-    operands_.push_back(call);
+    operands_.emplace_back(newNode(node),
+                           bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo), false,
+                           false);
     return !tooDeep_;
 }
 
