@@ -160,13 +160,6 @@ struct PlainLiteral {
     bool integer() const { return !other && points == 0 && digits <= 19; }
 };
 
-Token numberToken(std::int32_t begin, std::int32_t end, const PlainLiteral& literal) {
-    Token number(Tok::Number, begin, end);
-    number.integer = literal.integer();
-    number.mantissa = literal.value;
-    return number;
-}
-
 PlainLiteral plainLiteral(std::string_view s) {
     PlainLiteral literal;
     for (char c : s)
@@ -179,7 +172,10 @@ bool isWordAt(std::string_view s, std::size_t i) {
     return (c == 'D' || c == 'M') && (s.compare(i, 3, "DIV") == 0 || s.compare(i, 3, "MOD") == 0);
 }
 
+// Made in place, like tokens and operands (see Operand).
 struct Node {
+    Node(std::uint8_t kind, std::int32_t left, std::int32_t right)
+        : kind(kind), left(left), right(right) {}
     std::uint8_t kind;
     std::int32_t left = -1;
     std::int32_t right = -1;
@@ -289,15 +285,20 @@ class Reader {
     bool pushLiteral(std::int32_t begin, const Token& number);
 
     // A node; a tree higher than the table's levels is declined at once.
-    std::int32_t newNode(Node node) {
-        if (node.left >= 0) {
-            node.height = nodes_[std::size_t(node.left)].height + 1;
-            if (node.right >= 0)
-                node.height = std::max(node.height, nodes_[std::size_t(node.right)].height + 1);
+    std::int32_t newNode(std::uint8_t kind, std::int32_t left = -1, std::int32_t right = -1) {
+        Node& node = nodes_.emplace_back(kind, left, right);
+        if (left >= 0) {
+            node.height = nodes_[std::size_t(left)].height + 1;
+            if (right >= 0)
+                node.height = std::max(node.height, nodes_[std::size_t(right)].height + 1);
             tooDeep_ = tooDeep_ || node.height > kMaxLevel;
         }
-        nodes_.push_back(node);
         return std::int32_t(nodes_.size() - 1);
+    }
+    void pushNumber(std::int32_t begin, std::int32_t end, const PlainLiteral& literal) {
+        Token& number = tokens_.emplace_back(Tok::Number, begin, end);
+        number.integer = literal.integer();
+        number.mantissa = literal.value;
     }
     // Each operator or call waiting on the stack encloses the ones above it.
     bool push(Pending pending) {
@@ -337,7 +338,7 @@ bool Reader::tokenize() {
     tokens_.reserve(std::size_t(n));
     for (std::int32_t i = 0; i < n;) {
         if (const std::optional<Tok>& token = tokenOf(text_[std::size_t(i)])) {
-            tokens_.push_back({*token, i, i + 1});
+            tokens_.emplace_back(*token, i, i + 1);
             ++i;
             continue;
         }
@@ -365,7 +366,7 @@ bool Reader::tokenize() {
         literal.digits = i - begin - points;
         literal.value = value;
         if (literal.plain() && !literalNames_) // the common literal, at once
-            tokens_.push_back(numberToken(begin, i, literal));
+            pushNumber(begin, i, literal);
         else if (!(mayHoldWord ? addRun(begin, i) : addPiece(begin, i, true, literal))) {
             return false;
         }
@@ -394,7 +395,7 @@ bool Reader::addRun(std::int32_t begin, std::int32_t end) {
             !addPiece(piece, i, false,
                       plainLiteral(text_.substr(std::size_t(piece), std::size_t(i - piece)))))
             return false;
-        tokens_.push_back({text_[std::size_t(i)] == 'D' ? Tok::Div : Tok::Mod, i, i + 3});
+        tokens_.emplace_back(text_[std::size_t(i)] == 'D' ? Tok::Div : Tok::Mod, i, i + 3);
         ++words;
         i += 3;
         piece = i;
@@ -408,10 +409,9 @@ bool Reader::addRun(std::int32_t begin, std::int32_t end) {
 bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
                       const PlainLiteral& plain) {
     const std::string_view s = text_.substr(std::size_t(begin), std::size_t(end - begin));
-    const Token number = numberToken(begin, end, plain);
     const bool literal = plain.plain() || s == "PI";
     if (literal && !literalNames_) {
-        tokens_.push_back(number);
+        pushNumber(begin, end, plain);
         return true;
     }
     ValueCell* const* cell = nullptr;
@@ -424,22 +424,19 @@ bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
         if (s == "E" && lastOfRun && std::size_t(end) < text_.size() &&
             (text_[std::size_t(end)] == '+' || text_[std::size_t(end)] == '-'))
             return false;
-        Token variable(Tok::Variable, begin, end);
-        variable.cell = *cell;
-        tokens_.push_back(variable);
+        tokens_.emplace_back(Tok::Variable, begin, end).cell = *cell;
         return true;
     }
     if (literal) {
-        tokens_.push_back(number);
+        pushNumber(begin, end, plain);
         return true;
     }
     if (!lastOfRun || std::size_t(end) >= text_.size() || text_[std::size_t(end)] != '(')
         return false;
-    Token name(Tok::Name, begin, end);
-    name.one = one_.find(s);
-    if (!name.one && !two_.find(s))
+    const OperationRoutine* one = one_.find(s);
+    if (!one && !two_.find(s))
         return false;
-    tokens_.push_back(name);
+    tokens_.emplace_back(Tok::Name, begin, end).one = one;
     return true;
 }
 
@@ -455,10 +452,10 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
                    &value)) {
         return false;
     }
-    Node node{kNumber};
-    node.literal = std::int32_t(scratch_.literals.size());
+    const std::int32_t node = newNode(kNumber);
+    nodes_[std::size_t(node)].literal = std::int32_t(scratch_.literals.size());
     scratch_.literals.push_back(value);
-    operands_.emplace_back(newNode(node), 0, true, negative);
+    operands_.emplace_back(node, 0, true, negative);
     return true;
 }
 
@@ -476,9 +473,9 @@ bool Reader::parse() {
                     return false;
                 break;
             case Tok::Variable: {
-                Node node{kVariable};
-                node.cell = t.cell;
-                operands_.emplace_back(newNode(node), 0, true, false);
+                const std::int32_t node = newNode(kVariable);
+                nodes_[std::size_t(node)].cell = t.cell;
+                operands_.emplace_back(node, 0, true, false);
                 break;
             }
             case Tok::Name:
@@ -592,7 +589,7 @@ bool Reader::reduceOperator(RecognizerId id) {
         // "-2^X" is also the power of the signed literal -2.
         if (!a.bracketed && a.numberBase)
             forms |= bit(kRecPower);
-        a.set(newNode(Node{kNegate, a.node}), forms, false, true, false);
+        a.set(newNode(kNegate, a.node), forms, false, true, false);
         return true;
     }
     const Operand& b = operands_.back();
@@ -604,17 +601,16 @@ bool Reader::reduceOperator(RecognizerId id) {
     // A difference whose text begins with a minus is never split at one.
     if (id == kRecSubtract && a.startsWithMinus)
         return false;
-    Node node{rule.kind, a.node, b.node};
+    std::uint8_t kind = rule.kind;
     // A literal exponent decides the power's kind.
     if (id == kRecPower && b.leaf && !b.bracketed && nodes_[std::size_t(b.node)].kind == kNumber &&
         !PowerKindForExponent(scratch_.literals[std::size_t(nodes_[std::size_t(b.node)].literal)],
-                              &node.kind))
+                              &kind))
         return false;
-    if (isUnaryKind(node.kind))
-        node.right = -1; // a square, cube or fourth power: the exponent makes no cell
     const bool numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
                             nodes_[std::size_t(a.node)].kind == kNumber;
-    const std::int32_t made = newNode(node);
+    // A square, cube or fourth power: the exponent makes no cell.
+    const std::int32_t made = newNode(kind, a.node, isUnaryKind(kind) ? -1 : b.node);
     operands_.pop_back();
     a.set(made, bit(id), false, a.startsWithMinus, numberBase);
     return true;
@@ -634,23 +630,21 @@ bool Reader::closeBracket() {
         return true;
     }
     const Token& name = tokens_[std::size_t(opened.name)];
-    Node node{kFunctionOne};
+    std::int32_t node = -1;
     if (opened.arguments == 1 && name.one) {
-        node.left = popNode();
-        node.routine = *name.one;
+        node = newNode(kFunctionOne, popNode());
+        nodes_[std::size_t(node)].routine = *name.one;
     } else if (const OperationRoutine* two = two_.find(
                    text_.substr(std::size_t(name.begin), std::size_t(name.end - name.begin)));
                opened.arguments == 2 && two) {
-        node.kind = kFunctionTwo;
-        node.right = popNode();
-        node.left = popNode();
-        node.routine = *two;
+        const std::int32_t right = popNode();
+        node = newNode(kFunctionTwo, popNode(), right);
+        nodes_[std::size_t(node)].routine = *two;
     } else {
         return false;
     }
-    operands_.emplace_back(newNode(node),
-                           bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo), false,
-                           false);
+    operands_.emplace_back(node, bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo),
+                           false, false);
     return !tooDeep_;
 }
 
