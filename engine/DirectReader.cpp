@@ -183,7 +183,6 @@ struct Node {
     OperationRoutine routine = nullptr;
     std::int32_t literal = -1; // a literal's value in the scratch's list
     std::int32_t level = 0;    // its operation's level in the table
-    std::int32_t height = 0;   // levels of operations from it down (0 for a leaf)
 };
 
 // A finished operand on the stack. Operands are made in place and read field
@@ -284,15 +283,8 @@ class Reader {
     bool closeBracket();
     bool pushLiteral(std::int32_t begin, const Token& number);
 
-    // A node; a tree higher than the table's levels is declined at once.
     std::int32_t newNode(std::uint8_t kind, std::int32_t left = -1, std::int32_t right = -1) {
-        Node& node = nodes_.emplace_back(kind, left, right);
-        if (left >= 0) {
-            node.height = nodes_[std::size_t(left)].height + 1;
-            if (right >= 0)
-                node.height = std::max(node.height, nodes_[std::size_t(right)].height + 1);
-            tooDeep_ = tooDeep_ || node.height > kMaxLevel;
-        }
+        nodes_.emplace_back(kind, left, right);
         return std::int32_t(nodes_.size() - 1);
     }
     void pushNumber(std::int32_t begin, std::int32_t end, const PlainLiteral& literal) {
@@ -300,16 +292,9 @@ class Reader {
         number.integer = literal.integer();
         number.mantissa = literal.value;
     }
-    // Each operator or call waiting on the stack encloses the ones above it.
-    bool push(Pending pending) {
-        pending_.push_back(pending);
-        enclosing_ += pending.type != Pending::Bracket;
-        return enclosing_ <= kMaxLevel;
-    }
     Pending popPending() {
         const Pending top = pending_.back();
         pending_.pop_back();
-        enclosing_ -= top.type != Pending::Bracket;
         return top;
     }
     std::int32_t popNode() {
@@ -323,8 +308,6 @@ class Reader {
     const FunctionTable& one_;
     const FunctionTable& two_;
     bool literalNames_ = false;            // a variable is named like a literal
-    bool tooDeep_ = false;                 // a node lies deeper than the table\'s levels
-    int enclosing_ = 0;                    // operators and calls waiting
     std::array<ValueCell*, 26> letters_{}; // the variables named by one letter
     std::vector<Token>& tokens_;
     std::vector<Node>& nodes_;
@@ -400,7 +383,10 @@ bool Reader::addRun(std::int32_t begin, std::int32_t end) {
         i += 3;
         piece = i;
     }
-    return words == occurrences && piece < end &&
+    if (words != occurrences)
+        return false;
+    // A word may end the run: its right operand begins with a sign or a bracket.
+    return piece == end ||
            addPiece(piece, end, true,
                     plainLiteral(text_.substr(std::size_t(piece), std::size_t(end - piece))));
 }
@@ -479,13 +465,12 @@ bool Reader::parse() {
                 break;
             }
             case Tok::Name:
-                if (!push({Pending::Call, kRecPower, std::int32_t(k)}))
-                    return false;
+                pending_.push_back({Pending::Call, kRecPower, std::int32_t(k)});
                 ++k; // its opening bracket
                 afterOperator = afterNegation = false;
                 continue;
             case Tok::Open:
-                push({Pending::Bracket});
+                pending_.push_back({Pending::Bracket});
                 afterOperator = afterNegation = false;
                 continue;
             case Tok::Minus: {
@@ -504,8 +489,7 @@ bool Reader::parse() {
                 // which the operand check accepts as a power of the signed literal.
                 if (afterOperator && !literal)
                     return false;
-                if (!push({Pending::Operator, kRecNegation}))
-                    return false;
+                pending_.push_back({Pending::Operator, kRecNegation});
                 afterNegation = true;
                 afterOperator = false;
                 continue;
@@ -536,8 +520,7 @@ bool Reader::parse() {
                 if (!reduce())
                     return false;
             }
-            if (!push({Pending::Operator, id}))
-                return false;
+            pending_.push_back({Pending::Operator, id});
             expectOperand = true;
             afterOperator = true;
             break;
@@ -572,8 +555,7 @@ bool Reader::parse() {
 bool Reader::reduce() {
     const RecognizerId id = pending_.back().id; // an operator
     pending_.pop_back();
-    --enclosing_;
-    return reduceOperator(id) && !tooDeep_;
+    return reduceOperator(id);
 }
 
 // The operator's operands are read where they lie on the stack and its result
@@ -645,7 +627,7 @@ bool Reader::closeBracket() {
     }
     operands_.emplace_back(node, bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo),
                            false, false);
-    return !tooDeep_;
+    return true;
 }
 
 // The operation list, as the table of levels gives it: deepest level first, each
@@ -668,20 +650,29 @@ bool Reader::build(OperationList& list) {
     auto& perLevel = scratch_.perLevel;
     perLevel.assign(2, 0);
     root.level = 1;
+    bool tooDeep = false;
     for (std::size_t i = nodes_.size(); i-- > 0;) {
         Node& node = nodes_[i];
         if (node.kind == kVariable || node.kind == kNumber)
             continue;
-        if (node.level > kMaxLevel)
-            return false;
+        nodes_[std::size_t(node.left)].level = node.level + 1;
+        if (node.right >= 0)
+            nodes_[std::size_t(node.right)].level = node.level + 1;
+        if (node.level > kMaxLevel) {
+            tooDeep = true;
+            continue;
+        }
         if (std::size_t(node.level) >= perLevel.size())
             perLevel.resize(std::size_t(node.level) + 1, 0);
         if (++perLevel[std::size_t(node.level)] > kMaxPositions)
             return false;
-        nodes_[std::size_t(node.left)].level = node.level + 1;
-        if (node.right >= 0)
-            nodes_[std::size_t(node.right)].level = node.level + 1;
     }
+    // The recognisers build the same tree from the root down, left operands
+    // first, and stop at the first operation past the last level, or at the
+    // first past a level's last place. With every level in its places, the
+    // first they meet is a level too deep.
+    if (tooDeep)
+        throw ETooManyNestings(engine_messages::kTooManyNestings);
     // Each level's first place in the list: the highest level first.
     std::int32_t total = 0;
     for (std::size_t level = perLevel.size() - 1; level >= 1; --level) {
@@ -717,10 +708,12 @@ bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list) {
     thread_local Scratch scratch;
+    struct Trim {
+        ~Trim() { scratch.trim(); } // also when the build raises
+    } trim;
     Reader reader(text, variables, functionsOne, functionsTwo, scratch);
     OperationList built;
     const bool read = reader.read() && reader.build(built);
-    scratch.trim();
     if (read)
         list = std::move(built);
     return read;

@@ -6,8 +6,10 @@
 // sign, "E" before a sign (which may open a literal such as E+2), a minus sign
 // after an operator that is not a literal's, a difference that begins with a
 // minus, chained powers, names it does not know, the locale's number syntax,
-// anything past the table's limits and every text that is not an expression.
-// Those texts go to the recognisers, which also word the errors.
+// a level of the table with more operations than places, and every text that
+// is not an expression. Those texts go to the recognisers, which also word the
+// errors. A whole expression deeper than the table's levels raises the error
+// the recognisers would raise for it, without them.
 #include "OperationList.h"
 #include "SymbolTables.h"
 
@@ -17,7 +19,8 @@ namespace qhengine {
 
 // Reads a prepared text (upper case, trimmed, no blanks, as many "(" as ")").
 // True with `list` filled when the text is one of the forms above; otherwise
-// false, with `list` untouched. Never raises but std::bad_alloc.
+// false, with `list` untouched. Raises ETooManyNestings as said, and
+// std::bad_alloc.
 bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list);

@@ -103,13 +103,17 @@ class BothRoutes {
     void Check(const std::string& text, Tally& tally) {
         ++tally.compared;
         OperationList direct;
-        const bool read = ReadDirect(Prepared(text), parser_.variables(), parser_.functionsOne(),
-                                     parser_.functionsTwo(), direct);
-        if (!read)
-            return;
+        std::string got;
+        try {
+            if (!ReadDirect(Prepared(text), parser_.variables(), parser_.functionsOne(),
+                            parser_.functionsTwo(), direct))
+                return;
+            got = shape_.Of(direct);
+        } catch (const EngineError& e) {
+            got = Outcome(e);
+        }
         ++tally.readDirect;
         const std::string expected = byRecognizers(text);
-        const std::string got = shape_.Of(direct);
         if (expected != got && ++tally.differences <= 20)
             ADD_FAILURE() << "expression: " << text << "\n  recognisers: " << expected
                           << "\n  direct:      " << got;
@@ -127,8 +131,11 @@ class BothRoutes {
             return shape_.Of(BuildOperationListByRecognizers(
                 text, parser_.variables(), parser_.functionsOne(), parser_.functionsTwo(), true));
         } catch (const EngineError& e) {
-            return std::string(e.className()) + ": " + e.what();
+            return Outcome(e);
         }
+    }
+    static std::string Outcome(const EngineError& e) {
+        return std::string(e.className()) + ": " + e.what();
     }
 
     ParserWithTables parser_;
@@ -186,6 +193,14 @@ const char* const kEdgeTexts[] = {
     "7MOD4*2",
     "2*7MOD4",
     "XDIVY",
+    "7MOD-2",
+    "7DIV-2*3",
+    "2DIV-3^2",
+    "8MOD(3)",
+    "XMOD-X",
+    "1MOD",
+    "MOD-1",
+    "1MOD-1MOD-1",
     "XMODDIVY",
     "XMODD",
     "DDIVD",
@@ -313,6 +328,46 @@ TEST(DirectReader, InputFamiliesReadAsTheRecognisersReadThem) {
         for (std::size_t size : {16u, 64u, 1000u, 5000u})
             routes.Check(family.make(size), tally);
     EXPECT_EQ(tally.differences, 0);
+}
+
+// Whole expressions just within the table's levels and just past them, with the
+// deep part on either side, and trees both deep and with a crowded level: the
+// reader raises the recognisers' error itself or leaves the text to them.
+TEST(DirectReader, TreesAtTheTablesLimitsReadAsTheRecognisersReadThem) {
+    const auto chain = [](const std::string& term, const std::string& op, int terms) {
+        std::string s = term;
+        for (int i = 1; i < terms; ++i)
+            s += op + term;
+        return s;
+    };
+    // A balanced sum of 2^k ones in brackets: 2^(k-1) operations on its deepest level.
+    const auto balanced = [](int k) {
+        std::string s = "1";
+        for (int i = 0; i < k; ++i)
+            s = "(" + s + ")+(" + s + ")";
+        return s;
+    };
+    const std::string wide = balanced(14); // 8,192 operations on one level, 15 levels deep
+    const std::string texts[] = {
+        chain("1", "+", 2048),
+        chain("1", "+", 2049),
+        chain("X", "-", 2050),
+        chain("2", "*", 2049) + "-X",
+        "X-" + chain("2", "*", 2049),
+        chain("1", "/", 2049),
+        chain("SIN(", "", 2048) + "1" + std::string(2048, ')'),
+        chain("SIN(", "", 2049) + "1" + std::string(2049, ')'),
+        chain("-(", "", 2049) + "X" + std::string(2049, ')'),
+        chain("1", "+", 2049) + "+" + wide,
+        wide + "+" + chain("1", "+", 2049),
+        chain("1", "+", 2049) + "+",
+    };
+    BothRoutes routes;
+    Tally tally;
+    for (const std::string& text : texts)
+        routes.Check(text, tally);
+    EXPECT_EQ(tally.differences, 0);
+    EXPECT_GE(tally.readDirect, 6); // the deep whole expressions, not left to the recognisers
 }
 
 } // namespace
