@@ -16,8 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <malloc.h>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -250,9 +252,19 @@ std::string outcome(const std::string& text) {
     }
 }
 
+long minorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The label names the outcome, the size and the page faults per KiB of text in
+// each compile: storage the engine takes from the system and gives back (the
+// working storage of a huge text is not kept), a cost that grows with the text.
 void PathologicalCompile(benchmark::State& state, const std::string& text) {
     const std::string label = outcome(text) + ", " + std::to_string(text.size()) + " bytes";
     TMDParser parser;
+    const long faultsBefore = minorPageFaults();
     for (auto _ : state) {
         try {
             parser.SetExpression(text);
@@ -261,7 +273,12 @@ void PathologicalCompile(benchmark::State& state, const std::string& text) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetLabel(label);
+    const double perKiB = double(minorPageFaults() - faultsBefore) /
+                          double(std::max<benchmark::IterationCount>(state.iterations(), 1)) /
+                          (double(text.size()) / 1024);
+    char faults[64];
+    std::snprintf(faults, sizeof faults, ", %.1f page faults per KiB", perKiB);
+    state.SetLabel(label + faults);
 }
 
 // --- value check: all three agree before anything is timed -------------------------
@@ -370,6 +387,13 @@ void registerAll() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every size gets its memory the same way: by default glibc serves a large
+    // block by mmap or from its heap by a threshold that moves with the blocks
+    // freed before, so the same compile took no page faults or 19 per KiB of text
+    // depending on which benchmarks ran before it, and the families' growth showed
+    // the allocator's history rather than the compiler's work.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     if (!valuesAgree())
         return 1;
     registerAll();

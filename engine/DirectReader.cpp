@@ -179,10 +179,14 @@ struct Node {
     std::uint8_t kind;
     std::int32_t left = -1;
     std::int32_t right = -1;
-    ValueCell* cell = nullptr; // a variable's; when built, the cell it leaves its value in
-    OperationRoutine routine = nullptr;
-    std::int32_t literal = -1; // a literal's value in the scratch's list
-    std::int32_t level = 0;    // its operation's level in the table
+    std::int32_t level = 0; // its operation's level in the table
+    // By kind: a variable's cell, a literal's value's place in the scratch's
+    // list, a call's routine; once built, the cell it leaves its value in.
+    union {
+        ValueCell* cell = nullptr;
+        OperationRoutine routine;
+        std::int32_t literal;
+    };
 };
 
 // A finished operand on the stack. Operands are made in place and read field
@@ -691,7 +695,8 @@ bool Reader::build(OperationList& list) {
         }
         OperationRecord& op = ops[std::size_t(perLevel[std::size_t(node.level)]++)];
         op.Kind = node.kind;
-        op.Routine = node.routine;
+        if (node.kind == kFunctionOne || node.kind == kFunctionTwo)
+            op.Routine = node.routine; // the kinds' routines come with PrepareToRun
         op.Operand1 = nodes_[std::size_t(node.left)].cell;
         if (node.right >= 0)
             op.Operand2 = nodes_[std::size_t(node.right)].cell;
