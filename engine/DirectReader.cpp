@@ -21,7 +21,7 @@
 // left, the quotients binding more tightly than *. A term is classified before
 // it is split: a text that reads as a literal is one, which is why a minus sign
 // before a number makes a literal unless a power follows (then the negation
-// comes first) and why "E" before a sign is declined. Every reduction below also
+// comes first) and why "E" before a sign and a digit is declined. Every reduction below also
 // checks its operands against the operand table.
 
 namespace qhengine {
@@ -410,9 +410,11 @@ bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
     else
         cell = variables_.find(s);
     if (cell) {
-        // "E" before a sign may begin a literal such as E+2.
-        if (s == "E" && lastOfRun && std::size_t(end) < text_.size() &&
-            (text_[std::size_t(end)] == '+' || text_[std::size_t(end)] == '-'))
+        // "E" before a sign and a digit may begin a literal such as E+2 (an
+        // exponent is digits: E+E or E-X can be no literal).
+        const std::size_t next = std::size_t(end);
+        if (s == "E" && lastOfRun && next + 1 < text_.size() &&
+            (text_[next] == '+' || text_[next] == '-') && isDigit(text_[next + 1]))
             return false;
         tokens_.emplace_back(Tok::Variable, begin, end).cell = *cell;
         return true;

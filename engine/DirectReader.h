@@ -3,11 +3,11 @@
 // operators placed by precedence on two stacks, no recursion and no repeated
 // look at any part of the text. It gives exactly the operation list the
 // recognisers give, and so it declines whatever it cannot vouch for: a plus
-// sign, "E" before a sign (which may open a literal such as E+2), a minus sign
-// after an operator that is not a literal's, a difference that begins with a
-// minus, chained powers, names it does not know, the locale's number syntax,
-// a level of the table with more operations than places, and every text that
-// is not an expression. Those texts go to the recognisers, which also word the
+// sign, "E" before a sign and a digit (which may open a literal such as E+2), a
+// minus sign after an operator that is not a literal's, a difference that begins
+// with a minus, chained powers, names it does not know, the locale's number
+// syntax, a level of the table with more operations than places, and every text
+// that is not an expression. Those texts go to the recognisers, which also word the
 // errors. A whole expression deeper than the table's levels raises the error
 // the recognisers would raise for it, without them.
 #include "OperationList.h"

@@ -211,6 +211,13 @@ const char* const kEdgeTexts[] = {
     "E",
     "1E5+2",
     "X*E+1",
+    "E+E",
+    "E-X",
+    "E-(2)",
+    "E+.5",
+    "X+E-E1",
+    "SIN(E-1)",
+    "MAX(E,E-2)",
     "-E+3",
     "2^E+2",
     "-2^E+2",
@@ -267,10 +274,11 @@ TEST(DirectReader, EdgeTextsReadAsTheRecognisersReadThem) {
         routes.Check(text, tally);
     EXPECT_EQ(tally.differences, 0);
     // The everyday forms must not all fall back to the recognisers.
-    for (const char* everyday : {"1+2*3-6+2^3+9/3", "(X+1)*(Y-2)/(X*Y+3)", "-X^2+1", "2*-3"})
+    for (const char* everyday :
+         {"1+2*3-6+2^3+9/3", "(X+1)*(Y-2)/(X*Y+3)", "-X^2+1", "2*-3", "E+E", "E-X"})
         EXPECT_TRUE(routes.Reads(everyday)) << everyday;
     // Texts whose reading a one-pass reader would get wrong must be declined.
-    for (const char* tricky : {"E+2", "-2^E+2", "-1-2", "-X-1", "2*-X", "2^3^2", "+2"})
+    for (const char* tricky : {"E+2", "X+E-2", "-2^E+2", "-1-2", "-X-1", "2*-X", "2^3^2", "+2"})
         EXPECT_FALSE(routes.Reads(tricky)) << tricky;
 }
 
