@@ -147,23 +147,48 @@ struct PlainLiteral {
     bool other = false; // a character that is neither
     std::uint64_t value = 0;
 
-    void add(char c) {
-        if (isDigit(c)) {
-            ++digits;
-            value = value * 10 + std::uint64_t(c - '0');
-        } else {
-            points += c == '.';
-            other = other || c != '.';
-        }
-    }
     bool plain() const { return !other && points <= 1; }
     bool integer() const { return !other && points == 0 && digits <= 19; }
 };
 
-PlainLiteral plainLiteral(std::string_view s) {
+// A run of name and literal characters from `from` on, read once: where it
+// ends (at the next token's character), whether it may hold DIV or MOD, and
+// what its characters make of it as a literal.
+struct Run {
+    std::size_t end;
+    bool mayHoldWord;
     PlainLiteral literal;
-    for (char c : s)
-        literal.add(c);
+};
+
+Run scanRun(std::string_view text, std::size_t from) {
+    unsigned seen = 0; // a bit for each class met
+    int points = 0;
+    std::uint64_t value = 0;
+    std::size_t i = from;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        const RunClass k = kRunClassOfCharacter[static_cast<unsigned char>(c)];
+        if (k == RunClass::Token)
+            break;
+        seen |= 1u << unsigned(k);
+        if (k == RunClass::Digit)
+            value = value * 10 + std::uint64_t(c - '0');
+        points += k == RunClass::Point;
+    }
+    const auto met = [seen](RunClass k) { return (seen & (1u << unsigned(k))) != 0; };
+    PlainLiteral literal;
+    literal.other = met(RunClass::WordLetter) || met(RunClass::Other);
+    literal.points = points;
+    literal.digits = int(i - from) - points;
+    literal.value = value;
+    return {i, met(RunClass::WordLetter), literal};
+}
+
+// What a whole piece's characters make of it as a literal.
+PlainLiteral plainLiteral(std::string_view s) {
+    const Run run = scanRun(s, 0);
+    PlainLiteral literal = run.literal;
+    literal.other = literal.other || run.end != s.size();
     return literal;
 }
 
@@ -283,7 +308,6 @@ class Reader {
                   const PlainLiteral& literal);
     bool parse();
     bool reduce();
-    bool reduceOperator(RecognizerId id);
     bool closeBracket();
     bool pushLiteral(std::int32_t begin, const Token& number);
 
@@ -329,34 +353,13 @@ bool Reader::tokenize() {
             ++i;
             continue;
         }
-        // A run, read once: whether it may hold DIV or MOD, and else whether it
-        // is a plain literal and its value.
         const std::int32_t begin = i;
-        unsigned seen = 0; // a bit for each class met
-        int points = 0;
-        std::uint64_t value = 0;
-        for (; i < n; ++i) {
-            const char c = text_[std::size_t(i)];
-            const RunClass k = kRunClassOfCharacter[static_cast<unsigned char>(c)];
-            if (k == RunClass::Token)
-                break;
-            seen |= 1u << unsigned(k);
-            if (k == RunClass::Digit)
-                value = value * 10 + std::uint64_t(c - '0');
-            points += k == RunClass::Point;
-        }
-        const bool mayHoldWord = seen & (1u << unsigned(RunClass::WordLetter));
-        PlainLiteral literal;
-        literal.other =
-            seen & ((1u << unsigned(RunClass::WordLetter)) | (1u << unsigned(RunClass::Other)));
-        literal.points = points;
-        literal.digits = i - begin - points;
-        literal.value = value;
-        if (literal.plain() && !literalNames_) // the common literal, at once
-            pushNumber(begin, i, literal);
-        else if (!(mayHoldWord ? addRun(begin, i) : addPiece(begin, i, true, literal))) {
+        const Run run = scanRun(text_, std::size_t(i));
+        i = std::int32_t(run.end);
+        if (run.literal.plain() && !literalNames_) // the common literal, at once
+            pushNumber(begin, i, run.literal);
+        else if (!(run.mayHoldWord ? addRun(begin, i) : addPiece(begin, i, true, run.literal)))
             return false;
-        }
     }
     return true;
 }
@@ -558,16 +561,11 @@ bool Reader::parse() {
     return operands_.size() == 1;
 }
 
+// Applies the operator on top of the pending stack. Its operands are read where
+// they lie on the operand stack (see Operand) and its result takes their place.
 bool Reader::reduce() {
-    const RecognizerId id = pending_.back().id; // an operator
+    const RecognizerId id = pending_.back().id;
     pending_.pop_back();
-    return reduceOperator(id);
-}
-
-// The operator's operands are read where they lie on the stack and its result
-// takes their place. (Copying an operand out whole would read in one piece what
-// was just written field by field, which the processor cannot forward.)
-bool Reader::reduceOperator(RecognizerId id) {
     if (id == kRecNegation) {
         Operand& a = operands_.back();
         const bool nodeForm = !a.plain() && (a.forms & (bit(kRecPower) | kCallForms));

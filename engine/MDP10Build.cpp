@@ -246,10 +246,6 @@ OperationList buildWithinResources(std::string_view text, const VariableTable& v
     throw EExpressionTooComplex(engine_messages::kTooComplex);
 }
 
-} // namespace
-
-namespace {
-
 OperationList build(std::string_view text, const VariableTable& variables,
                     const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                     bool pascalNumberformat, bool readDirect) {

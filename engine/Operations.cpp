@@ -90,11 +90,15 @@ ValueCell tangent(ValueCell x) {
     return tanl(x);
 }
 
+// SIN and COS give 0 for an argument of 2^63 or more (not NaN).
+bool beyondSineRange(ValueCell x) {
+    return std::fabs(x) >= 0x1p63L;
+}
 ValueCell sine(ValueCell x) {
-    return std::fabs(x) >= 0x1p63L ? 0 : sinl(x);
+    return beyondSineRange(x) ? 0 : sinl(x);
 }
 ValueCell cosine(ValueCell x) {
-    return std::fabs(x) >= 0x1p63L ? 0 : cosl(x);
+    return beyondSineRange(x) ? 0 : cosl(x);
 }
 
 ValueCell arcSine(ValueCell x) {
@@ -366,9 +370,6 @@ std::uint8_t builtInCode(OperationRoutine routine) {
     return kOtherRoutine;
 }
 
-// Pairs each SIN with the next COS of the same operand (or the reverse) when no
-// other pair is open between them. The operand cannot change in between: its
-// value comes from a variable or from an operation that has already run.
 constexpr std::uint8_t builtInCodeOf(std::string_view name) {
     for (std::size_t i = 0; i < kBuiltIns.size(); ++i)
         if (kBuiltIns[i].name == name)
@@ -379,6 +380,9 @@ constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
 constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
 static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
 
+// Pairs each SIN with the next COS of the same operand (or the reverse) when no
+// other pair is open between them. The operand cannot change in between: its
+// value comes from a variable or from an operation that has already run.
 void pairSineAndCosine(std::vector<RunStep>& steps) {
     std::size_t open = steps.size();
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -417,16 +421,12 @@ thread_local ValueCell keptHalf = 0;
 // SIN(x) or COS(x) as sine() and cosine() give them, written to `wanted`,
 // keeping the other one in `other`.
 inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, ValueCell* other) {
-    if (__builtin_expect(std::fabs(x) < 0x1p63L, 1)) {
-        if (sineWanted)
-            sincosl(x, wanted, other);
-        else
-            sincosl(x, other, wanted);
-    } else if (std::isnan(x)) {
-        sincosl(x, wanted, other); // NaN in both, as sinl and cosl give it
-    } else {
+    if (beyondSineRange(x))
         *wanted = *other = 0;
-    }
+    else if (sineWanted)
+        sincosl(x, wanted, other);
+    else
+        sincosl(x, other, wanted);
 }
 
 // How a step runs. The four arithmetic kinds, negation and squaring have one
