@@ -15,7 +15,7 @@ struct Digits {
     int exponent = 0;
 };
 
-Digits significantDigits(double value) {
+Digits significantDigits(long double value) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                    std::chars_format::scientific, kSignificantDigits - 1)
@@ -41,14 +41,10 @@ void increment(std::string& digits) {
 }
 
 QString exponentForm(bool negative, const Digits& d) {
-    std::string mantissa = d.digits;
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
     std::string out = negative ? "-" : "";
-    out.append(mantissa, 0, 1);
-    if (mantissa.size() > 1) {
-        out += '.';
-        out.append(mantissa, 1, std::string::npos);
-    }
+    out.append(d.digits, 0, 1);
+    out += '.';
+    out.append(d.digits, 1, std::string::npos);
     out += "E+";
     out += std::to_string(d.exponent);
     return QString::fromStdString(out);
@@ -56,7 +52,7 @@ QString exponentForm(bool negative, const Digits& d) {
 
 } // namespace
 
-QString FormatFixed(double value, int decimals) {
+QString FormatFixed(long double value, int decimals) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))

@@ -1,7 +1,12 @@
 #include "LiteCalculation.h"
 
+#include "RealText.h"
+#include "ResultFormat.h"
 #include "SheetCalculation.h"
 #include "TextRules.h"
+
+#include <optional>
+#include <string>
 
 QString TypedExpression(const QString& input) {
     QString typed = TrimBlanks(input);
@@ -18,10 +23,13 @@ QString PrepareLiteExpression(const QString& typed, bool filtrateComma) {
 }
 
 QString LiteResultText(double value, int decimals) {
-    // Written with 15 significant digits and read back: the digits beyond the
-    // fifteenth are the rounded value's. QString's forms ignore the locale.
-    const double rounded = QString::number(value, 'g', 15).toDouble();
-    return FormatResult(rounded, decimals);
+    // Written with 15 significant digits and read back in extended precision,
+    // whose 18-digit form is those 15 digits followed by zeros: the decimals are
+    // then rounded from the decimal value (0.285 gives 0.29), never from a
+    // 64-bit neighbour of it (0.284999999999999976 would give 0.28).
+    const std::string fifteenDigits = qhRealText::FormatGeneral(value, kLiteSignificantDigits);
+    const std::optional<long double> rounded = qhRealText::ExtendedFromText(fifteenDigits);
+    return FormatFixed(rounded ? *rounded : static_cast<long double>(value), decimals);
 }
 
 QString LiteHistoryLine(const QString& typed, const QString& resultText, bool keepSpace) {

@@ -41,8 +41,12 @@ QString TypedExpression(const QString& input);
 // stays), then "PI", "LE", "%" and "％" substituted.
 QString PrepareLiteExpression(const QString& typed, bool filtrateComma);
 
-// The value rounded to 15 significant digits, then written with `decimals`
-// decimals as the result field shows it.
+// Significant digits a lite result is rounded to before its decimals.
+inline constexpr int kLiteSignificantDigits = 15;
+
+// The value rounded half away from zero to 15 significant digits, then that
+// decimal value written with `decimals` decimals as the result field shows it
+// (rounded half away from zero again): 0.285 with 2 decimals gives 0.29.
 QString LiteResultText(double value, int decimals);
 
 // The typed expression, "=" (or " = " with `keepSpace`), the result text.

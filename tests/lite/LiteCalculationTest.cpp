@@ -33,8 +33,6 @@ const CalculationCase kCalculationCases[] = {
     {"PercentSign", "50%", 2, kPlain, LiteOutcome::Calculated, "0.50", "50%=0.50"},
     {"FullWidthPercentSign", "50％", 2, kPlain, LiteOutcome::Calculated, "0.50", "50％=0.50"},
     {"PiInLowerCase", "2*pi", 2, kPlain, LiteOutcome::Calculated, "6.28", "2*pi=6.28"},
-    {"RoundedToFifteenDigitsFirst", "123456789.123456789", 8, kPlain, LiteOutcome::Calculated,
-     "123456789.12345700", "123456789.123456789=123456789.12345700"},
     {"HistoryKeepsInnerBlanksNotOuterOnes", "  1 + 2  ", 1, kPlain, LiteOutcome::Calculated, "3.0",
      "1 + 2=3.0"},
     {"EqualsSignsInsideRemoved", "1=+=2", 0, kPlain, LiteOutcome::Calculated, "3", "1+2=3"},
@@ -46,6 +44,33 @@ const CalculationCase kCalculationCases[] = {
     {"Invalid", "1+(", 2, kPlain, LiteOutcome::Invalid, "0", ""},
     {"NoCommentCutAtApostrophe", "1+2'three", 2, kPlain, LiteOutcome::Invalid, "0", ""},
     {"SquareBracketsAsRound", "[1+2]*{3}", 0, kPlain, LiteOutcome::Calculated, "9", "[1+2]*{3}=9"},
+};
+
+// Ties and wide values: the decimals are rounded from the 15-digit decimal value,
+// never from its 64-bit neighbour (0.285 is stored as 0.28499999999999998).
+const CalculationCase kRoundingCases[] = {
+    {"TieStoredBelow0_285", "0.285", 2, kPlain, LiteOutcome::Calculated, "0.29", "0.285=0.29"},
+    {"TieStoredBelow1_005", "1.005", 2, kPlain, LiteOutcome::Calculated, "1.01", "1.005=1.01"},
+    {"TieStoredBelow36_355", "36.355", 2, kPlain, LiteOutcome::Calculated, "36.36", "36.355=36.36"},
+    {"NegativeTieAwayFromZero", "-0.285", 2, kPlain, LiteOutcome::Calculated, "-0.29",
+     "-0.285=-0.29"},
+    {"TieStoredBelow0_045", "0.045", 2, kPlain, LiteOutcome::Calculated, "0.05", "0.045=0.05"},
+    {"TieStoredBelowWithThreeDecimals", "1.0005", 3, kPlain, LiteOutcome::Calculated, "1.001",
+     "1.0005=1.001"},
+    {"TieStoredAbove8_345", "8.345", 2, kPlain, LiteOutcome::Calculated, "8.35", "8.345=8.35"},
+    {"TieOfAProduct", "0.57*0.5", 2, kPlain, LiteOutcome::Calculated, "0.29", "0.57*0.5=0.29"},
+    {"TieOfADifference", "0.3-0.015", 2, kPlain, LiteOutcome::Calculated, "0.29", "0.3-0.015=0.29"},
+    {"SixteenthDigitCarriesThroughNines", "99999999999999.95", 2, kPlain, LiteOutcome::Calculated,
+     "100000000000000.00", "99999999999999.95=100000000000000.00"},
+    {"ZerosBeyondTheFifteenthDigit", "-161293300432.402", 5, kPlain, LiteOutcome::Calculated,
+     "-161293300432.40200", "-161293300432.402=-161293300432.40200"},
+    {"WideValueKeepsItsFifteenDigits", "123456789.123456789", 8, kPlain, LiteOutcome::Calculated,
+     "123456789.12345700", "123456789.123456789=123456789.12345700"},
+    {"ExponentFormShowsZerosBeyondTheFifteenthDigit", "12345678901234567890", 2, kPlain,
+     LiteOutcome::Calculated, "1.23456789012346000E+19",
+     "12345678901234567890=1.23456789012346000E+19"},
+    {"SmallValueRoundedAtTheEighthDecimal", "0.0000123456789012345678", 8, kPlain,
+     LiteOutcome::Calculated, "0.00001235", "0.0000123456789012345678=0.00001235"},
 };
 
 class LiteCalculationTest : public ::testing::TestWithParam<CalculationCase> {};
@@ -61,6 +86,8 @@ TEST_P(LiteCalculationTest, OutcomeResultAndHistoryLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LiteCalculationTest, ::testing::ValuesIn(kCalculationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rounding, LiteCalculationTest, ::testing::ValuesIn(kRoundingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PreparationCase {

@@ -185,6 +185,31 @@ TEST_F(LiteWindowTest, DecimalsAsTheSpinBoxShowsThem) {
     EXPECT_EQ(result()->text(), QStringLiteral("3"));
 }
 
+struct ShownResult {
+    const char* input;
+    int decimals;
+    const char* result;
+};
+
+// The result field rounds the 15-digit decimal value, not the binary double
+// next to it (0.285 is stored as 0.28499999999999998).
+TEST_F(LiteWindowTest, TiesRoundAsWrittenInDecimal) {
+    const ShownResult rows[] = {{"0.285", 2, "0.29"},
+                                {"1.005", 2, "1.01"},
+                                {"36.355", 2, "36.36"},
+                                {"-161293300432.402", 5, "-161293300432.40200"},
+                                {"12345678901234567890", 2, "1.23456789012346000E+19"}};
+    auto* decimals = control<ClampingSpinBox>("setXsws");
+    for (const ShownResult& row : rows) {
+        decimals->setValue(row.decimals);
+        enter(QString::fromLatin1(row.input));
+        EXPECT_EQ(result()->text(), QString::fromLatin1(row.result)) << row.input;
+        EXPECT_EQ(ui.clipboard, QString::fromLatin1(row.result)) << row.input;
+    }
+    EXPECT_TRUE(history()->toPlainText().endsWith(
+        QStringLiteral("12345678901234567890=1.23456789012346000E+19")));
+}
+
 struct OptionLabel {
     const char* box;
     const char* label;

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // 0.125 is exact in binary: half away from zero, as money is rounded.
                     AmountCase{"ExactHalfRoundsUp", 0.125, "0.13"},
                     AmountCase{"NoThousandsSeparator", 99999999, "99999999.00"},
-                    AmountCase{"BeyondEighteenDigitsInExponentForm", 1e20, "1E+20"}),
+                    AmountCase{"BeyondEighteenDigitsInExponentForm", 1e20,
+                               "1.00000000000000000E+20"}),
     caseName<AmountCase>);
 
 TEST(LoanScheduleTextTest, ColumnsAndLabels) {
