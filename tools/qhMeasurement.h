@@ -5,7 +5,10 @@
 // Data flow: number text -> qhRealText::ExtendedFromText (80-bit) -> times the
 // entry's Factor in extended precision -> qhRealText::FormatGeneral with 15
 // significant digits -> result text. The factors are rounded approximations used
-// exactly as listed; the two directions of a pair are not reciprocals.
+// exactly as listed; the two directions of a pair are not reciprocals. Three
+// rows carry the legal definitions instead (1 nautical mile = 1852 m, 1 imperial
+// pint = 568.26125 mL): their rounded figures (0.0005, 0.002, 500) were 7 to 14
+// percent off, where every other factor is within half a percent.
 #include "RealText.h"
 
 #include <array>
@@ -32,7 +35,7 @@ inline constexpr std::array<MeasConvType, 42> kConversions = {{
     {"海里 ==> 英里", 1.15},
     {"英里 ==> 海里", 0.8696},
     {"海里 ==> 米", 1852},
-    {"米 ==> 海里", 0.0005},
+    {"米 ==> 海里", 1 / 1852.0},
     {"平方厘米 ==> 平方英寸", 0.155},
     {"平方英寸 ==> 平方厘米", 6.4516},
     {"平方米 ==> 平方码", 1.196},
@@ -53,8 +56,8 @@ inline constexpr std::array<MeasConvType, 42> kConversions = {{
     {"立方英寸 ==> 立方厘米", 16.3934},
     {"立方米 ==> 立方码", 1.308},
     {"立方码 ==> 立方米", 0.7645},
-    {"毫升 ==> 英制品脱", 0.002},
-    {"英制品脱 ==> 毫升", 500},
+    {"毫升 ==> 英制品脱", 1 / 568.26125},
+    {"英制品脱 ==> 毫升", 568.26125},
     {"升 ==> 品脱", 1.76},
     {"品脱 ==> 升", 0.5682},
     {"升 ==> 加仑", 0.22},

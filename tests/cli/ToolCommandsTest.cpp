@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"SmallResult", {"--measure", "0", "0.001"}, 0, "3.94E-5\n", ""},
         CommandCase{"LargeResult", {"--measure", "7", "1000000000000000"}, 0, "1.6093E15\n", ""},
         CommandCase{"LastEntry", {"--measure", "41", "100"}, 0, "2.84\n", ""},
+        CommandCase{"ImperialPintInMillilitres", {"--measure", "33", "1"}, 0, "568.26125\n", ""},
         CommandCase{"NotANumber",
                     {"--measure", "0", "1.2.3"},
                     kRefused,

@@ -73,8 +73,46 @@ INSTANTIATE_TEST_SUITE_P(
                     ConvertCase{"PastedSign", 0, "-5", "-0.197"},
                     ConvertCase{"PastedExponent", 10, "1E3", "1852000"},
                     ConvertCase{"ExtendedRangeOperand", 0, "1E4000", "3.94E3998"},
-                    ConvertCase{"NearlyZeroOperand", 0, "1E-4900", "3.94E-4902"}),
+                    ConvertCase{"NearlyZeroOperand", 0, "1E-4900", "3.94E-4902"},
+                    ConvertCase{"OneNauticalMileOfMetres", 11, "1852", "1"},
+                    ConvertCase{"MetreInNauticalMiles", 11, "1", "0.000539956803455724"},
+                    ConvertCase{"OneImperialPintOfMillilitres", 32, "568.26125", "1"},
+                    ConvertCase{"MillilitreInImperialPints", 32, "1", "0.0017597539863927"},
+                    ConvertCase{"ImperialPintInMillilitres", 33, "1", "568.26125"},
+                    ConvertCase{"TwoImperialPintsInMillilitres", 33, "2", "1136.5225"}),
     caseName<ConvertCase>);
+
+// Rows that convert the same unit must agree with each other: `factor` of row
+// `index` equals `scale` times the factor of row `other` (or its reciprocal),
+// within the half percent that the rounded figures of the table keep.
+struct AgreementCase {
+    const char* name;
+    std::size_t index;
+    std::size_t other;
+    bool reciprocal;
+    double scale;
+};
+
+class MeasurementRowsAgreeTest : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(MeasurementRowsAgreeTest, WithinHalfAPercent) {
+    const AgreementCase& c = GetParam();
+    const double other = kConversions[c.other].Factor;
+    const double expected = c.scale * (c.reciprocal ? 1 / other : other);
+    EXPECT_NEAR(kConversions[c.index].Factor / expected, 1.0, 0.005)
+        << kConversions[c.index].Title << " against " << kConversions[c.other].Title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MeasurementRowsAgreeTest,
+    testing::Values(AgreementCase{"MetresToNauticalMilesAgainstItsPair", 11, 10, true, 1},
+                    AgreementCase{"NauticalMilesToMilesAgainstMetres", 8, 10, false, 0.0006214},
+                    AgreementCase{"MillilitresToPintsAgainstLitres", 32, 34, false, 0.001},
+                    AgreementCase{"PintsToMillilitresAgainstLitres", 33, 35, false, 1000},
+                    AgreementCase{"PintsToMillilitresAgainstItsPair", 33, 32, true, 1},
+                    AgreementCase{"GallonIsEightPints", 37, 35, false, 8},
+                    AgreementCase{"InchesToMillimetresAgainstItsPair", 1, 0, true, 1}),
+    caseName<AgreementCase>);
 
 struct ErrorCase {
     const char* name;
