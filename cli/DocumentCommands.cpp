@@ -1,4 +1,5 @@
 #include "DocumentCommands.h"
+#include "ConsoleText.h"
 
 #include "QhcDocument.h"
 #include "SheetCalculation.h"
@@ -35,7 +36,7 @@ int toDocument(const std::string& textPath, const std::string& documentPath, std
         err << "qhcalc-cli: cannot read " << textPath << '\n';
         return 2;
     }
-    const QStringList lines = DocumentLinesOf(QString::fromUtf8(text.readAll()));
+    const QStringList lines = DocumentLinesOf(DecodeConsoleText(text.readAll()));
     const QString error =
         qhc::WriteDocumentFile(fromLocalPath(documentPath), lines, qhc::kDefaultDocumentKey);
     if (!error.isEmpty()) {

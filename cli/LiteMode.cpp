@@ -1,5 +1,6 @@
 #include "LiteMode.h"
 
+#include "ConsoleText.h"
 #include "MDParser10.h"
 #include "SheetCalculation.h"
 
@@ -25,18 +26,31 @@ int runLiteLines(std::istream& in, std::ostream& out, std::ostream& err, int dec
                  const LiteTextOptions& options) {
     TMDParser parser;
     int status = 0;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const LiteCalculation outcome = CalculateLite(
-            parser, QString::fromUtf8(line.data(), qsizetype(line.size())), decimals, options);
-        if (outcome.outcome == LiteOutcome::Calculated) {
-            out << outcome.historyLine.toStdString() << '\n';
-        } else if (outcome.outcome == LiteOutcome::Invalid) {
-            err << kInvalidExpressionMessage.toStdString() << '\n';
+    std::string bytes;
+    for (long number = 1; std::getline(in, bytes); ++number) {
+        if (!bytes.empty() && bytes.back() == '\r')
+            bytes.pop_back();
+        const QString line = DecodeConsoleText(bytes);
+        const LiteCalculation outcome = CalculateLite(parser, line, decimals, options);
+        switch (outcome.outcome) {
+        case LiteOutcome::Calculated:
+            out << outcome.historyLine.toStdString();
+            break;
+        case LiteOutcome::Empty:
+            break;
+        case LiteOutcome::Invalid:
+            // The message first: on a terminal it then stands above its line.
+            err << "qhcalc-cli: line " << number << " \"" << line.toStdString()
+                << "\": " << kInvalidExpressionMessage.toStdString() << '\n';
+            out << LiteHistoryLine(TypedExpression(line), QString::fromLatin1(kInvalidLineMarker),
+                                   options.keepSpace)
+                       .toStdString();
             status = 1;
+            break;
         }
+        // Line by line, so that a program reading the answers through a pipe
+        // gets each one before it writes the next question.
+        out << '\n' << std::flush;
     }
     return status;
 }

@@ -1,4 +1,5 @@
 #include "SheetMode.h"
+#include "ConsoleText.h"
 #include "MDParser10.h"
 #include "SheetCalculation.h"
 
@@ -9,8 +10,7 @@ int runSheets(const std::vector<std::string>& sheets, int decimals, std::ostream
     TMDParser parser;
     int status = 0;
     for (const std::string& sheet : sheets) {
-        const QStringList lines =
-            SplitIntoLines(QString::fromUtf8(sheet.data(), qsizetype(sheet.size())));
+        const QStringList lines = SplitIntoLines(DecodeConsoleText(sheet));
         const SheetResult result = CalculateSheet(parser, lines, decimals);
         out << result.text.toStdString() << '\n';
         if (!result.valid) {

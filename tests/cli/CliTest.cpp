@@ -58,6 +58,20 @@ TEST(SheetMode, PrintsTheResultFieldText) {
     EXPECT_EQ(errors, "表达式无效,无法计算结果!\n");
 }
 
+// A sheet that is not valid UTF-8 is read as GB18030, the code page of texts
+// written on a Chinese Windows system; a UTF-8 byte-order mark is no character.
+TEST(SheetMode, ReadsGb18030WhenNotUtf8) {
+    int status = -1;
+    std::string errors;
+    EXPECT_EQ(sheets({"50\xa3\xa5 '\xd6\xf7\xb0\xe5\n+1\n"}, 2, &status, &errors), "1.50\n");
+    EXPECT_EQ(sheets({"\xef\xbb\xbf"
+                      "50％+1"},
+                     2, &status, &errors),
+              "1.50\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(errors, "");
+}
+
 // The program itself, started as a script would.
 std::string run(const std::string& arguments, const std::string& input, int* exitCode) {
     const std::string command = "printf '" + input + "' | " QHCALC_CLI " " + arguments + " 2>&1";
