@@ -51,12 +51,14 @@ int usage() {
     return 2;
 }
 
-// "qhcalc-cli 6.6": the version both editions show, without its "v".
-std::string versionLine() {
+// "qhcalc-cli 6.6" (the version both editions show, without its "v"), the
+// copyright notice and the licence.
+std::string versionText() {
     QString version = kAppVersion;
     if (version.startsWith(QLatin1Char('v')))
         version.remove(0, 1);
-    return "qhcalc-cli " + version.toStdString() + '\n';
+    return "qhcalc-cli " + version.toStdString() + '\n' + kCopyrightNotice.toStdString() +
+           "\nLicense: " + kLicense.toStdString() + '\n';
 }
 
 bool readAll(std::istream& in, std::string* text) {
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
             std::cout << kUsage << kHelp;
             return 0;
         } else if (arg == "--version") {
-            std::cout << versionLine();
+            std::cout << versionText();
             return 0;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return usage();

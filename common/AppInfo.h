@@ -9,6 +9,10 @@
 inline const QString kAppTitle = QStringLiteral("青禾计算器");
 inline const QString kAppVersion = QStringLiteral("v6.6");
 
+// The licence the programs are released under (the file LICENSE; SPDX name).
+inline const QString kLicense = QStringLiteral("MIT");
+inline const QString kCopyrightNotice = QStringLiteral("Copyright (c) 2026 the qhCalc authors");
+
 // The main window's caption: title and version.
 inline QString AppCaption() {
     return kAppTitle + QLatin1Char(' ') + kAppVersion;

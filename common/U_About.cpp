@@ -58,6 +58,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     layout->addWidget(makeLine(this, QStringLiteral("作者：") + MakerInfo::kAuthor));
     layout->addWidget(makeLine(this, QStringLiteral("网站：") + MakerInfo::kWebsiteHost));
     layout->addWidget(makeLine(this, QStringLiteral("邮件：") + MakerInfo::kEmail));
+    QLabel* license = makeLine(this, QStringLiteral("许可证：") + kLicense);
+    license->setObjectName(QStringLiteral("lblLicense"));
+    layout->addWidget(license);
     layout->addStretch();
     layout->addLayout(buttons);
     CenterOnScreen(*this);

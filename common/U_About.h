@@ -1,6 +1,6 @@
 #pragma once
 // The about window, shared by both editions: the program's name and version and
-// the maker's details.
+// the maker's details and the licence.
 #include <QDialog>
 #include <QString>
 

@@ -9,6 +9,7 @@ packages=(
   libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
   locales fonts-noto-cjk xvfb xauth poppler-utils
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev groff-base file
+  lintian
 )
 
 missing=()

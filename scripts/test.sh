@@ -2,7 +2,8 @@
 # Builds everything and runs the whole test suite:
 #  0. every C++ source checked against .clang-format,
 #  1. the full build's tests (engine, routines, windows offscreen, command line),
-#     then the Debian package built from it, unpacked and checked,
+#     then the Debian package built from it, unpacked and checked, and lintian
+#     on it (an error or a warning fails the run),
 #  2. the same tests again under a comma-decimal locale,
 #  3. the engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 #     plus a bounded libFuzzer run over the engine.
@@ -25,6 +26,8 @@ rm -f build/qhcalc_*.deb
 (cd build && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 bash tests/install/check-install.sh build/qhcalc_"$version"_*.deb . "$version"
+echo "== lintian on the package"
+lintian --fail-on error,warning --display-info build/qhcalc_"$version"_*.deb
 
 echo "== the same suite under a comma-decimal locale (de_DE.UTF-8)"
 (cd build && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure -j"$jobs")

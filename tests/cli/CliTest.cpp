@@ -107,6 +107,14 @@ TEST(Program, ExitCodesAndFreshRandomSeed) {
     EXPECT_EQ(code, 1);
 }
 
+// The project's version, the copyright holder and the licence as LICENSE names them.
+TEST(Program, VersionNamesTheLicense) {
+    int code = -1;
+    EXPECT_EQ(run("--version", "", &code), "qhcalc-cli " QHCALC_VERSION "\n"
+                                           "Copyright (c) 2026 the qhCalc authors\nLicense: MIT\n");
+    EXPECT_EQ(code, 0);
+}
+
 TEST(Program, IgnoresACommaDecimalLocale) {
     int code = -1;
     EXPECT_EQ(run("--raw", "1.5*2\\n", &code), "ok 3 calcerror=0\n");

@@ -2,8 +2,8 @@
 # Installs the build into a temporary DESTDIR with prefix /usr (or unpacks the
 # Debian package built from it) and checks what a desktop and a user get: the
 # files where they belong, each desktop entry, icon, MIME type and metainfo file
-# consistent with the others and accepted by its validator, the manual page,
-# and the installed programs at work.
+# consistent with the others and accepted by its validator, the help pages,
+# the manual pages, the licence and changelog, and the installed programs at work.
 #   check-install.sh BUILD-FOLDER|PACKAGE.deb SOURCE-FOLDER VERSION
 set -uo pipefail
 from=$1 source=$2 version=$3
@@ -47,13 +47,16 @@ for program in qhCalc qhCalcS qhcalc-cli; do
     [ -x "$root/bin/$program" ] || fail "bin/$program is not an installed program"
 done
 data_files=(
-    share/qhcalc/help.htm
     "share/applications/$app.desktop"
     "share/applications/$lite.desktop"
     "share/mime/packages/$app.xml"
     "share/metainfo/$app.metainfo.xml"
     "share/metainfo/$lite.metainfo.xml"
-    share/man/man1/qhcalc-cli.1
+    share/man/man1/qhCalc.1.gz
+    share/man/man1/qhCalcS.1.gz
+    share/man/man1/qhcalc-cli.1.gz
+    share/doc/qhcalc/copyright
+    share/doc/qhcalc/changelog.gz
     "share/icons/hicolor/scalable/apps/$app.svg"
     "share/icons/hicolor/scalable/mimetypes/$docicon.svg"
 )
@@ -63,9 +66,13 @@ done
 for file in "${data_files[@]}"; do
     [ -f "$root/$file" ] || fail "$file is missing"
 done
-if [ -f "$source/resources/Help.chm" ]; then
-    [ -f "$root/share/qhcalc/Help.chm" ] || fail "share/qhcalc/Help.chm is missing"
-fi
+# The help of both editions: every file of resources/help/, unchanged, where
+# the installed programs look for it.
+[ -f "$source/resources/help/help.htm" ] || fail "resources/help/ holds no help.htm"
+while IFS= read -r -d '' page; do
+    cmp -s "$page" "$root/share/qhcalc/${page#"$source"/resources/help/}" ||
+        fail "share/qhcalc/${page#"$source"/resources/help/} is not resources/help/'s"
+done < <(find "$source/resources/help" -type f -print0)
 # Nothing of the build folder comes along (tests, libraries, headers).
 unexpected=$(cd "$root" && find . -type f ! -path './bin/*' ! -path './share/*')
 [ -z "$unexpected" ] || fail "files outside bin/ and share/: $unexpected"
@@ -137,8 +144,9 @@ done
 cli=$root/bin/qhcalc-cli
 missing_libraries=$(ldd "$cli" | grep 'not found')
 [ -z "$missing_libraries" ] || fail "qhcalc-cli: $missing_libraries"
-[ "$("$cli" --version)" = "qhcalc-cli $version" ] ||
+[ "$("$cli" --version | head -n1)" = "qhcalc-cli $version" ] ||
     fail "qhcalc-cli --version says '$("$cli" --version)', the package is $version"
+"$cli" --version | grep -qx 'License: MIT' || fail "qhcalc-cli --version names no licence"
 printf "(1+2)*3 ' nine\n+PI-PI\n" >"$dest/sheet.txt"
 [ "$("$cli" "$dest/sheet.txt")" = "9.00" ] || fail "qhcalc-cli on a sheet: $("$cli" "$dest/sheet.txt")"
 # A document as the full edition writes it: "12*3 ' 一打" and "+4".
@@ -147,13 +155,46 @@ printf "(1+2)*3 ' nine\n+PI-PI\n" >"$dest/sheet.txt"
 [ "$("$cli" --from-qhc "$here/dozen.qhc")" = "$(printf "12*3 ' 一打\n+4")" ] ||
     fail "qhcalc-cli --from-qhc: $("$cli" --from-qhc "$here/dozen.qhc" 2>&1)"
 
-# ---- the manual page: clean to format, and naming every option of --help ----
-man=$root/share/man/man1/qhcalc-cli.1
-warnings=$(preconv "$man" | groff -man -ww -z -Tutf8 2>&1)
-[ -z "$warnings" ] || fail "qhcalc-cli.1: $warnings"
+# ---- the manual pages: compressed, clean to format; qhcalc-cli's names every
+# option of --help ----
+# gzip -9 without a time stamp: the header's flags and time are zero, and the
+# extra flags say "maximum compression".
+gzip_header() { od -An -tx1 -N9 "$1" | tr -d ' \n'; }
+for program in qhCalc qhCalcS qhcalc-cli; do
+    page=$root/share/man/man1/$program.1.gz
+    [ -f "$page" ] || continue
+    [ "$(gzip_header "$page")" = 1f8b08000000000002 ] || fail "$program.1.gz: not gzip -9n"
+    warnings=$(zcat "$page" | preconv | groff -man -ww -z -Tutf8 2>&1)
+    [ -z "$warnings" ] || fail "$program.1: $warnings"
+    zcat "$page" | grep -q "^\.SH COPYRIGHT" || fail "$program.1 names no licence"
+done
+man_text=$(zcat "$root/share/man/man1/qhcalc-cli.1.gz")
 for option in $("$cli" --help | grep -o -- '--[a-z-]*\|-[a-z]\b' | sort -u); do
-    grep -q -- "$(printf '%s' "$option" | sed 's/-/\\\\-/g')" "$man" ||
+    grep -q -- "$(printf '%s' "$option" | sed 's/-/\\\\-/g')" <<<"$man_text" ||
         fail "qhcalc-cli.1 does not document $option"
+done
+
+# ---- the licence: LICENSE's text in a machine-readable copyright file, the
+# changelog of this version ----
+doc=$root/share/doc/qhcalc
+copyright=$doc/copyright
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in Debian's machine-readable format"
+grep -q '^Copyright: 2026 the qhCalc authors$' "$copyright" || fail "the copyright file names no holder"
+grep -q 'MIT' "$copyright" || fail "the copyright file does not name the MIT licence"
+# The stand-alone licence paragraph (the last "License: Expat" one), unindented,
+# is LICENSE's permission notice.
+notice=$(awk '/^License: Expat$/ { text = ""; next } { text = text $0 "\n" } END { printf "%s", text }' \
+    "$copyright" | sed 's/^ //; s/^\.$//')
+[ "$notice" = "$(sed '1,/^Copyright /d' "$source/LICENSE" | sed '1{/^$/d}')" ] ||
+    fail "the copyright file's licence text is not LICENSE's"
+grep -q 'SimpleIni' "$copyright" || fail "the copyright file leaves out SimpleIni, compiled in"
+[ "$(gzip_header "$doc/changelog.gz")" = 1f8b08000000000002 ] || fail "changelog.gz: not gzip -9n"
+[ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>&1)" = "$version" ] ||
+    fail "changelog.gz: the latest entry is not $version"
+for id in "$app" "$lite"; do
+    grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$id.metainfo.xml" ||
+        fail "$id.metainfo.xml: the project licence is not MIT"
 done
 
 # ---- both editions start from their installed place ----

@@ -368,6 +368,7 @@ TEST(AboutAndDonateTest, FixedSizesCaptionsAndDonationLinks) {
     EXPECT_EQ(about.windowTitle(), "关于");
     EXPECT_EQ(about.size(), QSize(250, 186));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_EQ(child<QLabel>(about, "lblLicense")->text(), "许可证：MIT");
 
     TfrmDonate donate;
     EXPECT_EQ(donate.windowTitle(), "捐助");
