@@ -10,8 +10,7 @@ int runSheets(const std::vector<std::string>& sheets, int decimals, std::ostream
     TMDParser parser;
     int status = 0;
     for (const std::string& sheet : sheets) {
-        const QStringList lines = SplitIntoLines(DecodeConsoleText(sheet));
-        const SheetResult result = CalculateSheet(parser, lines, decimals);
+        const SheetResult result = CalculateSheetText(parser, DecodeConsoleText(sheet), decimals);
         out << result.text.toStdString() << '\n';
         if (!result.valid) {
             err << kInvalidExpressionMessage.toStdString() << '\n';

@@ -8,12 +8,14 @@
 //   qhcalc-cli --to-qhc TEXT-FILE OUT.qhc, --from-qhc FILE.qhc   documents
 #include "AppInfo.h"
 #include "DocumentCommands.h"
+#include "LargeInput.h"
 #include "LiteMode.h"
 #include "LongArithmeticCommand.h"
 #include "RawMode.h"
 #include "SheetMode.h"
 #include "ToolCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -62,7 +64,10 @@ std::string versionText() {
 }
 
 bool readAll(std::istream& in, std::string* text) {
-    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text->clear();
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        text->append(block, std::size_t(in.gcount()));
     return !in.bad();
 }
 
@@ -142,5 +147,9 @@ int main(int argc, char** argv) {
         readAll(std::cin, &text);
         sheets.push_back(std::move(text));
     }
+    std::size_t largest = 0;
+    for (const std::string& sheet : sheets)
+        largest = std::max(largest, sheet.size());
+    PrepareHeapForInput(largest);
     return runSheets(sheets, decimals, std::cout, std::cerr);
 }

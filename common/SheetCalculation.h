@@ -26,6 +26,8 @@ QStringList DocumentLinesOf(const QString& text);
 // IsValidExpression: comment cut, direct joining, leading sign, trim,
 // CR/LF/blank removal and the four substitutions, in that order.
 QString GatherSheetExpression(const QStringList& lines);
+// The same for the lines SplitIntoLines makes of `text`, without making them.
+QString GatherSheetText(const QString& text);
 
 // The steps of GatherSheetExpression after the gathering, for the lite
 // edition's single line, which is prepared in its own order (it trims with
@@ -41,6 +43,16 @@ QString SubstituteConstants(const QString& text);
 bool IsValidExpression(TMDParser& parser, const QString& text);
 double EvaluateExpression(TMDParser& parser, const QString& text);
 
+// IsValidExpression and then EvaluateExpression on the same text, with the text
+// compiled once: the same text compiles to the same list, so only the two runs
+// are repeated (a random draw in the text still draws twice). `value` is 0 when
+// the second run fails.
+struct CheckedValue {
+    bool valid = false;
+    double value = 0;
+};
+CheckedValue CheckAndEvaluate(TMDParser& parser, const QString& text);
+
 // The result text: 18 significant digits, rounded half away from zero at
 // `decimals` decimals, no grouping, no exponent, no minus sign on a zero result.
 // Values the fixed notation cannot hold (integer part over 18 digits) use the
@@ -54,3 +66,5 @@ struct SheetResult {
     QString text;
 };
 SheetResult CalculateSheet(TMDParser& parser, const QStringList& lines, int decimals);
+// The same for the lines SplitIntoLines makes of `text`.
+SheetResult CalculateSheetText(TMDParser& parser, const QString& text, int decimals);

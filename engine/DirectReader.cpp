@@ -47,7 +47,8 @@ enum class Tok : std::uint8_t {
 struct Token {
     Token(Tok type, std::int32_t begin, std::int32_t end) : type(type), begin(begin), end(end) {}
     Tok type;
-    bool integer = false; // a literal of at most 19 digits, no point: `mantissa` is its value
+    bool exact = false;     // a literal of at most 19 digits and at most one point:
+    std::uint8_t scale = 0; // its value is `mantissa` / 10^scale
     std::int32_t begin;
     std::int32_t end;
     union {
@@ -139,16 +140,18 @@ bool isDigit(char c) {
 }
 
 // Digits with at most one point: a literal of the fixed syntax without exponent.
-// Up to 19 digits without a point also give their value, an integer below 2^64
-// that the extended format holds exactly.
+// Up to 19 digits also give their value: the digits make an integer below 2^64
+// that the extended format holds exactly, scaled by a power of ten it holds
+// exactly too.
 struct PlainLiteral {
     int digits = 0;
     int points = 0;
+    int fraction = 0;   // digits after the point
     bool other = false; // a character that is neither
     std::uint64_t value = 0;
 
     bool plain() const { return !other && points <= 1; }
-    bool integer() const { return !other && points == 0 && digits <= 19; }
+    bool exact() const { return plain() && digits <= 19; }
 };
 
 // A run of name and literal characters from `from` on, read once: where it
@@ -163,6 +166,7 @@ struct Run {
 Run scanRun(std::string_view text, std::size_t from) {
     unsigned seen = 0; // a bit for each class met
     int points = 0;
+    std::size_t pointAt = 0;
     std::uint64_t value = 0;
     std::size_t i = from;
     for (; i < text.size(); ++i) {
@@ -173,13 +177,17 @@ Run scanRun(std::string_view text, std::size_t from) {
         seen |= 1u << unsigned(k);
         if (k == RunClass::Digit)
             value = value * 10 + std::uint64_t(c - '0');
-        points += k == RunClass::Point;
+        if (k == RunClass::Point) {
+            ++points;
+            pointAt = i;
+        }
     }
     const auto met = [seen](RunClass k) { return (seen & (1u << unsigned(k))) != 0; };
     PlainLiteral literal;
     literal.other = met(RunClass::WordLetter) || met(RunClass::Other);
     literal.points = points;
     literal.digits = int(i - from) - points;
+    literal.fraction = points == 1 ? int(i - pointAt - 1) : 0;
     literal.value = value;
     return {i, met(RunClass::WordLetter), literal};
 }
@@ -317,7 +325,8 @@ class Reader {
     }
     void pushNumber(std::int32_t begin, std::int32_t end, const PlainLiteral& literal) {
         Token& number = tokens_.emplace_back(Tok::Number, begin, end);
-        number.integer = literal.integer();
+        number.exact = literal.exact();
+        number.scale = std::uint8_t(literal.fraction);
         number.mantissa = literal.value;
     }
     Pending popPending() {
@@ -439,8 +448,8 @@ bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
 bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
     const bool negative = begin < number.begin;
     ValueCell value = 0;
-    if (number.integer) {
-        value = static_cast<ValueCell>(number.mantissa);
+    if (number.exact) {
+        value = numberliteral::ShortDecimalValue(number.mantissa, number.scale);
         value = negative ? -value : value;
     } else if (!numberliteral::NumberValueInRange(
                    text_.substr(std::size_t(begin), std::size_t(number.end - begin)), true, ".",
@@ -456,6 +465,9 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
 
 bool Reader::parse() {
     const std::size_t count = tokens_.size();
+    // At most a node and a literal for each token: no storage moves as it grows.
+    nodes_.reserve(count);
+    scratch_.literals.reserve(count);
     bool expectOperand = true;
     bool afterOperator = false; // a binary operator came last
     bool afterNegation = false;

@@ -1,6 +1,7 @@
 #include "NumberLiteral.h"
 #include "EngineErrors.h"
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -70,16 +71,15 @@ Scan scanLiteral(std::string_view s, bool fixedSyntax, std::string_view sep) {
 
 // Powers of ten that the extended format holds exactly (5^27 < 2^64).
 constexpr int kExactPowers = 27;
-const ValueCell* exactPowersOfTen() {
-    static ValueCell table[kExactPowers + 1] = {};
-    static bool filled = [] {
-        ValueCell p = 1;
-        for (int k = 0; k <= kExactPowers; ++k, p *= 10)
-            table[k] = p;
-        return true;
-    }();
-    (void)filled;
+constexpr auto kPowersOfTen = [] {
+    std::array<ValueCell, kExactPowers + 1> table{};
+    ValueCell p = 1;
+    for (int k = 0; k <= kExactPowers; ++k, p *= 10)
+        table[std::size_t(k)] = p;
     return table;
+}();
+const ValueCell* exactPowersOfTen() {
+    return kPowersOfTen.data();
 }
 
 locale_t cLocale() {
@@ -115,6 +115,11 @@ bool ShortIntegerValue(std::string_view text, ValueCell* value) {
     const ValueCell magnitude = static_cast<ValueCell>(mantissa);
     *value = negative ? -magnitude : magnitude;
     return true;
+}
+
+ValueCell ShortDecimalValue(std::uint64_t digits, int scale) {
+    const ValueCell m = static_cast<ValueCell>(digits);
+    return scale == 0 ? m : m / kPowersOfTen[std::size_t(scale)];
 }
 
 ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::string_view separator) {

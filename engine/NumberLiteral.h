@@ -6,6 +6,7 @@
 // mantissa needs a digit. Conversion raises EOverflow past the extended range.
 #include "ValueCell.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace qhengine::numberliteral {
@@ -28,6 +29,12 @@ ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::strin
 // nothing else: an integer below 2^64, which the extended format holds exactly,
 // so the value is NumberValue's. False for any other text.
 bool ShortIntegerValue(std::string_view text, ValueCell* value);
+
+// The value of digits `digits` (below 10^19) with `scale` of them (at most 19)
+// after the point: both the integer and the power of ten are exact in the
+// extended format, so the one division rounds correctly and gives NumberValue's
+// value of such a literal.
+ValueCell ShortDecimalValue(std::uint64_t digits, int scale);
 
 // The literal's value without raising: false when it lies beyond the extended range.
 bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::string_view separator,

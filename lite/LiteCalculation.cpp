@@ -44,8 +44,9 @@ LiteCalculation CalculateLite(TMDParser& parser, const QString& input, int decim
     if (IsBlankText(typed))
         return {LiteOutcome::Empty, {}, {}};
     const QString working = PrepareLiteExpression(typed, options.filtrateComma);
-    if (!IsValidExpression(parser, working))
+    const CheckedValue checked = CheckAndEvaluate(parser, working);
+    if (!checked.valid)
         return {LiteOutcome::Invalid, QStringLiteral("0"), {}};
-    const QString result = LiteResultText(EvaluateExpression(parser, working), decimals);
+    const QString result = LiteResultText(checked.value, decimals);
     return {LiteOutcome::Calculated, result, LiteHistoryLine(typed, result, options.keepSpace)};
 }

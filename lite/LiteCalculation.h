@@ -5,8 +5,8 @@
 // routines, rounded to 15 significant digits and formatted; the history line
 // pairs the typed expression with the result text.
 //
-//   input line -> TypedExpression -> PrepareLiteExpression -> IsValidExpression /
-//   EvaluateExpression -> LiteResultText -> LiteHistoryLine
+//   input line -> TypedExpression -> PrepareLiteExpression -> CheckAndEvaluate
+//   (IsValidExpression, then EvaluateExpression) -> LiteResultText -> LiteHistoryLine
 //
 // The window and qhcalc-cli --lite both call CalculateLite.
 #include <QString>

@@ -1,6 +1,7 @@
 // The sheet routines: gathering, normalisation, validity and the result format.
 #include "SheetCalculation.h"
 #include "MDParser10.h"
+#include "Operations.h"
 #include "ResultFormat.h"
 
 #include <QLocale>
@@ -31,6 +32,14 @@ class Gathers : public ::testing::TestWithParam<GatherCase> {};
 TEST_P(Gathers, TheExpressionText) {
     EXPECT_EQ(GatherSheetExpression(GetParam().lines).toStdString(),
               GetParam().expression.toStdString());
+}
+
+// The same lines as one text, with each kind of line break.
+TEST_P(Gathers, TheExpressionTextFromTheWholeText) {
+    for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n"),
+                                     QStringLiteral("\r"), QString(QChar(0x2029))})
+        EXPECT_EQ(GatherSheetText(GetParam().lines.join(lineBreak)).toStdString(),
+                  GetParam().expression.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +159,10 @@ TEST_P(Calculates, TheResultField) {
     const SheetResult r = CalculateSheet(parser, GetParam().lines, GetParam().decimals);
     EXPECT_EQ(r.valid, GetParam().valid);
     EXPECT_EQ(r.text.toStdString(), GetParam().text);
+    const SheetResult t =
+        CalculateSheetText(parser, GetParam().lines.join(u'\n'), GetParam().decimals);
+    EXPECT_EQ(t.valid, GetParam().valid);
+    EXPECT_EQ(t.text.toStdString(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,6 +194,22 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"BeyondDouble", {"1E400"}, 2, true, "INF"},
                       SheetCase{"LowerCaseFunctions", {"sqrt(16)+max(1,2)"}, 0, true, "6"}),
     RowName());
+
+// Calculate checks the sheet by one run and takes its value from a second one;
+// a random draw in the sheet shows that both run.
+TEST(CalculateSheet, ChecksByOneRunAndTakesTheValueOfASecond) {
+    namespace ops = qhengine::operations;
+    ops::SetRandomSeed(0);
+    const long double first = ops::NextRandom(), second = ops::NextRandom();
+    const long double third = ops::NextRandom();
+    ASSERT_NE(first, second);
+    ops::SetRandomSeed(0);
+    TMDParser parser;
+    const SheetResult r = CalculateSheet(parser, {"random(0)*1000"}, 8);
+    EXPECT_TRUE(r.valid);
+    EXPECT_EQ(r.text.toStdString(), FormatResult(double(second * 1000), 8).toStdString());
+    EXPECT_EQ(ops::NextRandom(), third);
+}
 
 TEST(IsValidExpression, NormalisesBeforeCompiling) {
     TMDParser parser;
