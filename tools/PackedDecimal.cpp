@@ -238,28 +238,31 @@ Words multiply(const Words& a, const Words& b) {
     return multiplyKaratsuba(a, b);
 }
 
-// Long division word by word (Knuth's algorithm D, in base 10^8).
-Words divide(const Words& numerator, const Words& divisor) {
-    if (compare(numerator, divisor) < 0)
+namespace {
+
+// Below this many quotient or divisor words, long division word by word.
+constexpr std::size_t kRecursiveDivisionWords = 60;
+
+// Long division word by word (Knuth's algorithm D, in base 10^8) of `numerator`
+// by `den`, whose top word is at least kBase / 2, which keeps each estimated
+// quotient word at most two above the true one. Leaves the remainder in `remainder`.
+Words divideNormalised(const Words& numerator, const Words& den, Words* remainder) {
+    if (compare(numerator, den) < 0) {
+        *remainder = numerator;
         return {};
-    const std::size_t n = divisor.size();
-    if (n == 1)
-        return divideByWord(numerator, divisor[0]);
-    // Scale both so that the divisor's top word is at least kBase / 2, which keeps
-    // each estimated quotient word at most two above the true one.
-    const Word scale = kBase / (divisor.back() + 1);
-    Words den = scaleByWord(divisor, scale);
-    den.pop_back();
-    Words rem = scaleByWord(numerator, scale);
+    }
+    const std::size_t n = den.size();
+    Words rem = numerator;
+    rem.push_back(0);
     const std::size_t m = numerator.size() - n;
     Words quotient(m + 1, 0);
     const std::uint64_t denTop = den[n - 1];
-    const std::uint64_t denNext = den[n - 2];
+    const std::uint64_t denNext = n >= 2 ? den[n - 2] : 0;
     for (std::size_t j = m + 1; j-- > 0;) {
         const std::uint64_t head = std::uint64_t(rem[j + n]) * kBase + rem[j + n - 1];
         std::uint64_t q = head / denTop;
         std::uint64_t r = head % denTop;
-        while (q >= kBase || q * denNext > r * kBase + rem[j + n - 2]) {
+        while (q >= kBase || q * denNext > r * kBase + (n >= 2 ? rem[j + n - 2] : 0)) {
             --q;
             r += denTop;
             if (r >= kBase)
@@ -271,8 +274,160 @@ Words divide(const Words& numerator, const Words& divisor) {
         }
         quotient[j] = static_cast<Word>(q);
     }
+    rem.resize(n);
+    trim(rem);
+    *remainder = std::move(rem);
     trim(quotient);
     return quotient;
+}
+
+// value * kBase^k.
+Words shifted(const Words& value, std::size_t k) {
+    if (value.empty())
+        return {};
+    Words out(k, 0);
+    out.insert(out.end(), value.begin(), value.end());
+    return out;
+}
+
+// value mod kBase^k and value div kBase^k.
+Words lowPart(const Words& value, std::size_t k) {
+    Words out(value.begin(), value.begin() + std::ptrdiff_t(std::min(k, value.size())));
+    trim(out);
+    return out;
+}
+Words highPart(const Words& value, std::size_t k) {
+    return value.size() <= k ? Words() : Words(value.begin() + std::ptrdiff_t(k), value.end());
+}
+
+// high * kBase^k + low, low below kBase^k.
+Words joined(const Words& high, const Words& low, std::size_t k) {
+    if (high.empty())
+        return low;
+    Words out = low;
+    out.resize(k, 0);
+    out.insert(out.end(), high.begin(), high.end());
+    return out;
+}
+
+void addTo(Words& a, const Words& b) {
+    if (a.size() < b.size())
+        a.resize(b.size(), 0);
+    Word carry = 0;
+    for (std::size_t i = 0; i < a.size() && (i < b.size() || carry != 0); ++i) {
+        const Word s = a[i] + (i < b.size() ? b[i] : 0) + carry;
+        carry = s >= kBase ? 1 : 0;
+        a[i] = s - carry * kBase;
+    }
+    if (carry != 0)
+        a.push_back(carry);
+}
+
+// a -= b; a must not be below b.
+void subtractFrom(Words& a, const Words& b) {
+    Word borrow = 0;
+    for (std::size_t i = 0; i < a.size() && (i < b.size() || borrow != 0); ++i) {
+        const Word subtrahend = (i < b.size() ? b[i] : 0) + borrow;
+        borrow = a[i] < subtrahend ? 1 : 0;
+        a[i] = a[i] + borrow * kBase - subtrahend;
+    }
+    trim(a);
+}
+
+const Words kOne{1};
+
+// numerator / den by halves of the quotient (recursive division as in Brent and
+// Zimmermann, Modern Computer Arithmetic, 1.4.3): `numerator` of at most
+// den's length + m words, m at most den's length, den's top word at least kBase / 2.
+Words divideRecursively(const Words& numerator, const Words& den, std::size_t m, Words* remainder) {
+    if (m < kRecursiveDivisionWords || den.size() < kRecursiveDivisionWords)
+        return divideNormalised(numerator, den, remainder);
+    const std::size_t k = m / 2;
+    const Words denHigh = highPart(den, k);
+    const Words denLow = lowPart(den, k);
+    // The upper half of the quotient from the numerator's upper part and the
+    // divisor's upper part, corrected by the lower part's product.
+    Words high = divideRecursively(highPart(numerator, 2 * k), denHigh, m - k, remainder);
+    Words rest = joined(*remainder, lowPart(numerator, 2 * k), 2 * k);
+    Words correction = shifted(multiply(high, denLow), k);
+    const Words denShifted = shifted(den, k);
+    while (compare(rest, correction) < 0) {
+        subtractFrom(high, kOne);
+        addTo(rest, denShifted);
+    }
+    subtractFrom(rest, correction);
+    // The lower half likewise from what is left.
+    Words low = divideRecursively(highPart(rest, k), denHigh, k, remainder);
+    Words last = joined(*remainder, lowPart(rest, k), k);
+    correction = multiply(low, denLow);
+    while (compare(last, correction) < 0) {
+        subtractFrom(low, kOne);
+        addTo(last, den);
+    }
+    subtractFrom(last, correction);
+    *remainder = std::move(last);
+    Words quotient = shifted(high, k);
+    addTo(quotient, low);
+    return quotient;
+}
+
+} // namespace
+
+// Long division word by word for short operands; longer ones are divided by
+// halves of the quotient, whose products use the fast multiplication, in blocks
+// of the divisor's length from the top.
+Words divide(const Words& numerator, const Words& divisor) {
+    if (compare(numerator, divisor) < 0)
+        return {};
+    const std::size_t n = divisor.size();
+    if (n == 1)
+        return divideByWord(numerator, divisor[0]);
+    // Scale both so that the divisor's top word is at least kBase / 2.
+    const Word scale = kBase / (divisor.back() + 1);
+    Words den = scaleByWord(divisor, scale);
+    trim(den);
+    Words num = scaleByWord(numerator, scale);
+    trim(num);
+    const std::size_t m = num.size() - n;
+    if (n < kRecursiveDivisionWords || m < kRecursiveDivisionWords) {
+        Words remainder;
+        return divideNormalised(num, den, &remainder);
+    }
+    // The quotient in blocks of n words from the top, each below kBase^n: the
+    // remainder so far, followed by the next n words of the numerator, divided
+    // by the divisor.
+    Words quotient(m + 1, 0);
+    Words remainder = highPart(num, m);
+    if (compare(remainder, den) >= 0) {
+        subtractFrom(remainder, den);
+        quotient[m] = 1;
+    }
+    for (std::size_t end = m; end > 0;) {
+        const std::size_t begin = end > n ? end - n : 0;
+        const std::size_t k = end - begin;
+        Words part(num.begin() + std::ptrdiff_t(begin), num.begin() + std::ptrdiff_t(end));
+        trim(part);
+        const Words block = joined(remainder, part, k);
+        const Words q = divideRecursively(block, den, k, &remainder);
+        std::copy(q.begin(), q.end(), quotient.begin() + std::ptrdiff_t(begin));
+        end = begin;
+    }
+    trim(quotient);
+    return quotient;
+}
+
+Words divideByLongDivision(const Words& numerator, const Words& divisor) {
+    if (compare(numerator, divisor) < 0)
+        return {};
+    if (divisor.size() == 1)
+        return divideByWord(numerator, divisor[0]);
+    const Word scale = kBase / (divisor.back() + 1);
+    Words den = scaleByWord(divisor, scale);
+    trim(den);
+    Words num = scaleByWord(numerator, scale);
+    trim(num);
+    Words remainder;
+    return divideNormalised(num, den, &remainder);
 }
 
 } // namespace qhLongIntCalc::packed

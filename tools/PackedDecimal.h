@@ -2,8 +2,8 @@
 // Non-negative integers packed eight decimal digits per 32-bit word (base 10^8),
 // least significant word first, without high zero words (zero is the empty
 // vector). Decimal digit texts go in and out directly, so no binary conversion
-// is ever needed; products use Karatsuba above a threshold and quotients use
-// long division word by word.
+// is ever needed; products use Karatsuba above a threshold, and quotients long
+// division word by word below one and division by halves of the quotient above.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,5 +30,7 @@ Words multiplySchoolbook(const Words& a, const Words& b);
 
 // floor(numerator / divisor); `divisor` must not be zero.
 Words divide(const Words& numerator, const Words& divisor);
+// Word-by-word long division for every size; the reference the fast quotient is tested against.
+Words divideByLongDivision(const Words& numerator, const Words& divisor);
 
 } // namespace qhLongIntCalc::packed

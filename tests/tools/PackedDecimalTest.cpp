@@ -101,6 +101,24 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PackedDivisionTest,
                                          QuotientCase{"Long", 1250, 2500, Fill::Random, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The division by halves of the quotient against long division word by word,
+// across the sizes where it takes over, with divisors whose top words are
+// small, large and all nines (the corrections of the estimated halves).
+TEST(PackedDivision, ByHalvesAgreesWithLongDivision) {
+    std::mt19937_64 rng(11);
+    for (const Fill fill : {Fill::Random, Fill::TopWordOne, Fill::AllNines})
+        for (const std::size_t divisorWords : {59, 60, 61, 97, 128, 250, 400})
+            for (const std::size_t numeratorWords :
+                 {divisorWords + 59, divisorWords + 60, divisorWords + 61, 2 * divisorWords - 1,
+                  2 * divisorWords, 2 * divisorWords + 1, 3 * divisorWords + 17}) {
+                const Words divisor = makeNumber(divisorWords, fill, rng);
+                const Words numerator = makeNumber(numeratorWords, Fill::Random, rng);
+                EXPECT_EQ(toDigits(divide(numerator, divisor)),
+                          toDigits(divideByLongDivision(numerator, divisor)))
+                    << divisorWords << " / " << numeratorWords << " words";
+            }
+}
+
 TEST(PackedDivision, SmallerNumeratorGivesZero) {
     std::mt19937_64 rng(3);
     const Words divisor = makeNumber(20, Fill::Random, rng);
