@@ -1,4 +1,5 @@
 #include "RawMode.h"
+#include "LargeInput.h"
 #include "MDParser10.h"
 
 #include <charconv>
@@ -50,7 +51,12 @@ std::string operationKinds(const TMDParser& parser) {
 int runRawMode(std::istream& in, std::ostream& out, bool showOperations) {
     TMDParser parser;
     std::string line;
+    std::size_t longest = 0;
     while (std::getline(in, line)) {
+        if (line.size() > longest) {
+            longest = line.size();
+            PrepareHeapForInput(longest);
+        }
         try {
             parser.SetExpression(line);
         } catch (const EMathError& fault) {
