@@ -1,5 +1,7 @@
 #include "WindowParts.h"
 
+#include "WindowPlacement.h"
+
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -15,6 +17,26 @@ void CenterOnScreen(QWidget& window) {
     QRect frame(QPoint(0, 0), window.frameGeometry().size());
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+void PlaceMainWindow(QWidget& window, const QRect& saved, bool maximized) {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    // Before the window is first shown its frame is not known yet: room for a
+    // title bar and borders is kept.
+    const QMargins frame =
+        window.isVisible() ? QMargins(window.geometry().left() - window.frameGeometry().left(),
+                                      window.geometry().top() - window.frameGeometry().top(),
+                                      window.frameGeometry().right() - window.geometry().right(),
+                                      window.frameGeometry().bottom() - window.geometry().bottom())
+                           : QMargins(4, 32, 4, 4);
+    const QRect shown = PlaceOnScreens(saved, screens, frame, window.minimumSize());
+    window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+    window.move(shown.topLeft());
+    window.resize(shown.size());
+    if (maximized)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 void SetUpToolWindow(QWidget& window, const QString& caption, QSize clientSize) {
