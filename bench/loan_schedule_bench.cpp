@@ -73,8 +73,9 @@ void BM_LoanCsv99Years(benchmark::State& state) {
         const qhLoanSchedule::LoanResult result = qhLoanSchedule::CalculateLoan(inputs);
         using LoanScheduleText::Method;
         QString csv =
-            LoanScheduleText::ScheduleCsv(Method::EqualInstalments, result.equalInstalments) +
-            LoanScheduleText::ScheduleCsv(Method::EqualPrincipal, result.equalPrincipal);
+            LoanScheduleText::ScheduleCsv(Method::EqualInstalments, result.equalInstalments,
+                                          inputs) +
+            LoanScheduleText::ScheduleCsv(Method::EqualPrincipal, result.equalPrincipal, inputs);
         benchmark::DoNotOptimize(csv);
     }
 }

@@ -92,9 +92,9 @@ int runLoan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kRefused;
     }
     using LoanScheduleText::Method;
-    out << LoanScheduleText::ScheduleCsv(Method::EqualInstalments, result.equalInstalments)
+    out << LoanScheduleText::ScheduleCsv(Method::EqualInstalments, result.equalInstalments, inputs)
                .toStdString()
-        << LoanScheduleText::ScheduleCsv(Method::EqualPrincipal, result.equalPrincipal)
+        << LoanScheduleText::ScheduleCsv(Method::EqualPrincipal, result.equalPrincipal, inputs)
                .toStdString();
     return kDone;
 }

@@ -1,9 +1,13 @@
 #include "WindowParts.h"
 
+#include "WindowPlacement.h"
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <limits>
@@ -15,6 +19,71 @@ void CenterOnScreen(QWidget& window) {
     QRect frame(QPoint(0, 0), window.frameGeometry().size());
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+namespace {
+
+QList<QRect> availableScreens() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    return screens;
+}
+
+QMargins frameMargins(const QWidget& window) {
+    const QRect inner = window.geometry(), outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Before a window is first shown its frame is not known: room for a title bar
+// and borders is kept, and once the window manager has framed the window (some
+// place the client, not the frame, where they were asked) the frame is moved
+// onto the screen if it is not. Only while the window comes up: later the user
+// may put it where they like.
+class FrameOnScreen : public QObject {
+  public:
+    explicit FrameOnScreen(QWidget& window) : QObject(&window), window(window) {
+        window.installEventFilter(this);
+        QTimer::singleShot(3000, this, &QObject::deleteLater);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+            event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+        return false;
+    }
+
+  private:
+    void keepOnScreen() {
+        const QMargins frame = frameMargins(window);
+        if (frame.isNull() || window.isMaximized() || window.isFullScreen())
+            return;
+        const QRect now(window.pos(), window.size());
+        const QRect shown = PlaceOnScreens(now, availableScreens(), frame, window.minimumSize());
+        if (shown == now)
+            return;
+        window.move(shown.topLeft());
+        window.resize(shown.size());
+    }
+
+    QWidget& window;
+};
+
+} // namespace
+
+void PlaceMainWindow(QWidget& window, const QRect& saved, bool maximized) {
+    const QMargins frame = window.isVisible() ? frameMargins(window) : QMargins(4, 32, 4, 4);
+    const QRect shown = PlaceOnScreens(saved, availableScreens(), frame, window.minimumSize());
+    window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+    window.move(shown.topLeft());
+    window.resize(shown.size());
+    if (maximized)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    if (!window.isVisible())
+        new FrameOnScreen(window);
 }
 
 void SetUpToolWindow(QWidget& window, const QString& caption, QSize clientSize) {

@@ -3,6 +3,7 @@
 // window, the tool-window frame, the result field and its colours.
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,11 @@ inline const QColor kResultBackground(0xF3, 0xF3, 0xF3);
 // Places a window in the middle of the available area of its screen (the
 // primary screen before it is shown).
 void CenterOnScreen(QWidget& window);
+
+// Shows a main window at the placement its settings kept (the frame's top-left
+// corner and the client size), moved and sized onto an available screen (see
+// PlaceOnScreens); maximized when `maximized`, restoring to that placement.
+void PlaceMainWindow(QWidget& window, const QRect& saved, bool maximized);
 
 // A tool window's frame: caption, a fixed single border with only the system
 // menu and close box, a fixed client size, centred. An empty size fixes the

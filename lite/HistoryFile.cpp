@@ -8,16 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kTextExtension = QStringLiteral(".txt");
-
-} // namespace
-
-QString HistoryFileName(const QString& chosen) {
-    return WithExtension(chosen, kTextExtension);
-}
-
 QByteArray EncodeHistory(const QStringList& lines, bool* ok) {
     QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
     QByteArray bytes;

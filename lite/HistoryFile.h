@@ -7,10 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// The name a history is saved under: ".txt" is appended unless the name's
-// extension (from the last dot after the last separator), trimmed and
-// lower-cased, already is ".txt".
-QString HistoryFileName(const QString& chosen);
+// The extension a history file is saved with: WithExtension appends it unless
+// the chosen name's extension, trimmed and lower-cased, already is ".txt".
+inline const QString kHistoryExtension = QStringLiteral(".txt");
 
 // The file's bytes. A line that cannot be encoded (a lone surrogate) gives an
 // empty result and `ok` false rather than a silent "?".

@@ -5,6 +5,8 @@
 #include "SheetCalculation.h"
 #include "TextRules.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 #include <string>
 
@@ -33,7 +35,11 @@ QString LiteResultText(double value, int decimals) {
 }
 
 QString LiteHistoryLine(const QString& typed, const QString& resultText, bool keepSpace) {
-    return typed + (keepSpace ? QStringLiteral(" = ") : QStringLiteral("=")) + resultText;
+    // A pasted column ("100\n200\n300") is one calculation: one history line.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QString oneLine = typed;
+    oneLine.replace(lineBreak, QStringLiteral(" "));
+    return oneLine + (keepSpace ? QStringLiteral(" = ") : QStringLiteral("=")) + resultText;
 }
 
 LiteCalculation CalculateLite(TMDParser& parser, const QString& input, int decimals,

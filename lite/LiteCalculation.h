@@ -49,7 +49,8 @@ inline constexpr int kLiteSignificantDigits = 15;
 // (rounded half away from zero again): 0.285 with 2 decimals gives 0.29.
 QString LiteResultText(double value, int decimals);
 
-// The typed expression, "=" (or " = " with `keepSpace`), the result text.
+// The typed expression, "=" (or " = " with `keepSpace`), the result text; always
+// one line: line breaks in the expression show as blanks.
 QString LiteHistoryLine(const QString& typed, const QString& resultText, bool keepSpace);
 
 // The whole calculation of one input line.

@@ -55,12 +55,11 @@ QString ReadLiteSettings(const TIniFile& ini, LiteWindowSettings& settings) {
     const Reader read(ini);
     try {
         settings.maximized = read.text("MainFormWindowState", "wsNormal") == kWindowStateMaximized;
-        if (!settings.maximized) {
-            settings.placement.moveLeft(read.number("MainFormLeft", "10"));
-            settings.placement.moveTop(read.number("MainFormTop", "10"));
-            settings.placement.setWidth(read.size("MainFormWidth", "640", kStoredWidthOffset));
-            settings.placement.setHeight(read.size("MainFormHeight", "480", kStoredHeightOffset));
-        }
+        // Read also for a maximized window: where it returns when restored.
+        settings.placement.moveLeft(read.number("MainFormLeft", "10"));
+        settings.placement.moveTop(read.number("MainFormTop", "10"));
+        settings.placement.setWidth(read.size("MainFormWidth", "640", kStoredWidthOffset));
+        settings.placement.setHeight(read.size("MainFormHeight", "480", kStoredHeightOffset));
         settings.historyBackground = HexTextToColor(read.text("BgColor", "E7EFFF"));
         settings.historyText = HexTextToColor(read.text("FontColor", "0000A0"));
         settings.historyFont.setPointSize(

@@ -107,6 +107,8 @@ void TfrmMain::BuildControls() {
     pnlExpression = panel(client, "pnlExpression");
     edtExpression = new QLineEdit(pnlExpression);
     edtExpression->setObjectName(QStringLiteral("edtExpression"));
+    // A long pasted text is kept whole: a cut text would be calculated.
+    RemoveLengthLimit(*edtExpression);
     SetOwnColors(*edtExpression, Qt::white, kExpressionText);
     auto* expressionLayout = new QHBoxLayout(pnlExpression);
     expressionLayout->setContentsMargins(kExpressionAllowance / 2, 0, kExpressionAllowance / 2, 0);
@@ -330,13 +332,7 @@ LiteWindowSettings TfrmMain::CurrentSettings() const {
 }
 
 void TfrmMain::ApplySettings(const LiteWindowSettings& settings) {
-    if (settings.maximized) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        move(settings.placement.topLeft());
-        resize(settings.placement.size());
-    }
+    PlaceMainWindow(*this, settings.placement, settings.maximized);
     SetHistoryColors(settings.historyBackground, settings.historyText);
     memHistory->setFont(settings.historyFont);
     setXsws->setValue(settings.decimals);

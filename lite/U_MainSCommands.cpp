@@ -7,6 +7,7 @@
 #include "LiteCalculation.h"
 #include "MDParser10.h"
 #include "ProgramPaths.h"
+#include "SaveFileQuestion.h"
 #include "SheetCalculation.h"
 #include "U_About.h"
 #include "U_Donate.h"
@@ -70,17 +71,10 @@ void TfrmMain::edtExpressionKeyUp() {
 }
 
 void TfrmMain::btnSaveasClick() {
-    const QString chosen = platform::ui().saveFileName(this, kSaveCaption, {}, kSaveFilter);
-    if (chosen.isEmpty())
+    const QString fileName = platform::askSaveFileName(this, kSaveCaption, {}, kSaveFilter,
+                                                       kHistoryExtension, kAppTitle);
+    if (fileName.isEmpty())
         return;
-    const QString fileName = HistoryFileName(chosen);
-    if (QFileInfo::exists(fileName)) {
-        const QString question =
-            QStringLiteral("文件已经存在,你确定要覆盖文件[") + fileName + QStringLiteral("]吗?");
-        if (platform::ui().messageBox(this, kAppTitle, question, MsgIcon::Question,
-                                      MsgButtons::YesNo) != MsgResult::Yes)
-            return;
-    }
     const QString error = WriteHistoryFile(fileName, HistoryLines(memHistory->toPlainText()));
     if (!error.isEmpty())
         platform::ui().messageBox(this, kAppTitle, error, MsgIcon::Critical, MsgButtons::Ok);

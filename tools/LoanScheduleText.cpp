@@ -14,10 +14,29 @@ constexpr double ScheduleRow::*kAmountColumns[] = {
     &ScheduleRow::principalSoFar, &ScheduleRow::interestSoFar, &ScheduleRow::paidSoFar,
 };
 
-// No field holds a comma, a quote or a line break: the fields are the captions,
-// month labels and amounts.
-QString csvLine(const QStringList& fields) {
+constexpr int kCsvWidth = kColumnCount + 1;
+
+// One row of kCsvWidth fields; a field that holds a separator, a quote or a line
+// break is quoted, its quotes doubled.
+QString csvLine(QStringList fields) {
+    while (fields.size() < kCsvWidth)
+        fields << QString();
+    for (QString& field : fields)
+        if (field.contains(u',') || field.contains(u'"') || field.contains(u'\n') ||
+            field.contains(u'\r'))
+            field = u'"' + field.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     return fields.join(u',') + u'\n';
+}
+
+QString inputsLine(const qhLoanSchedule::LoanInputs& inputs) {
+    const auto& adjustments = qhLoanSchedule::kRateAdjustments;
+    const std::string_view adjustment =
+        inputs.adjustment < adjustments.size() ? adjustments[inputs.adjustment].Entry : "";
+    return csvLine({QStringLiteral("贷款金额(元)"), QString::number(inputs.amount),
+                    QStringLiteral("贷款年限(年)"), QString::number(inputs.years),
+                    QStringLiteral("贷款年利率(%)"), QString::fromStdString(inputs.rateText),
+                    QStringLiteral("利率折扣"),
+                    QString::fromUtf8(adjustment.data(), qsizetype(adjustment.size()))});
 }
 
 } // namespace
@@ -52,8 +71,10 @@ QString CellText(const ScheduleRow& row, int month, int column) {
     return FormatAmount(row.*kAmountColumns[column - 1]);
 }
 
-QString ScheduleCsv(Method method, const qhLoanSchedule::Schedule& schedule) {
-    QString csv = csvLine(ColumnCaptions() + QStringList{MethodName(method)});
+QString ScheduleCsv(Method method, const qhLoanSchedule::Schedule& schedule,
+                    const qhLoanSchedule::LoanInputs& inputs) {
+    QString csv = inputsLine(inputs);
+    csv += csvLine(ColumnCaptions() + QStringList{MethodName(method)});
     int month = 0;
     for (const ScheduleRow& row : schedule.rows) {
         ++month;

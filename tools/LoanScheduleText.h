@@ -32,10 +32,14 @@ QString FormatAmount(double amount);
 // The text of `column` (0 to 6) for the row of month `month` (from 1).
 QString CellText(const qhLoanSchedule::ScheduleRow& row, int month, int column);
 
-// The schedule as CSV text: a header row with the seven column captions and the
-// method's name, one row per month, then a row for each total (its caption and
-// the amount). Lines end with "\n"; no field needs quoting.
-QString ScheduleCsv(Method method, const qhLoanSchedule::Schedule& schedule);
+// The schedule as CSV text: a row with the loan's inputs (captions and values:
+// amount, years, annual rate, rate adjustment), so that two exports can be told
+// apart; a header row with the seven column captions and the method's name; one
+// row per month; then a row for each total (its caption and the amount). Every
+// row has eight fields (empty ones at the end); lines end with "\n"; a field
+// holding a comma, a quote or a line break is quoted.
+QString ScheduleCsv(Method method, const qhLoanSchedule::Schedule& schedule,
+                    const qhLoanSchedule::LoanInputs& inputs);
 
 // The CSV text as a file holds it: UTF-8 with a byte-order mark, so spreadsheets
 // read the Chinese captions.

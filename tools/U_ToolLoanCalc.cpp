@@ -1,7 +1,9 @@
 #include "U_ToolLoanCalc.h"
 
 #include "ClampingSpinBox.h"
+#include "FileNames.h"
 #include "LoanScheduleModel.h"
+#include "SaveFileQuestion.h"
 #include "ToolWindowSupport.h"
 #include "UiServices.h"
 #include "WindowParts.h"
@@ -237,6 +239,7 @@ void TfrmToolLoanCalc::btnCalcClick() {
     inputs.rateText = edtDknll->text().toStdString();
     inputs.adjustment = static_cast<std::size_t>(std::max(0, drpLlzk->currentIndex()));
     qhLoanSchedule::LoanResult result = qhLoanSchedule::CalculateLoan(inputs);
+    calculatedInputs = inputs;
     switch (result.failure) {
     case qhLoanSchedule::LoanFailure::None:
         showSchedule(methodTabs[0], std::move(result.equalInstalments));
@@ -257,18 +260,16 @@ void TfrmToolLoanCalc::btnCalcClick() {
 void TfrmToolLoanCalc::exportSchedule(const MethodTab& tab) {
     const LoanScheduleModel& model = *(this->*tab.model);
     const QString method = LoanScheduleText::MethodName(model.method());
-    QString path = platform::ui().saveFileName(this, QStringLiteral("导出CSV"),
-                                               method + QStringLiteral(".csv"),
-                                               QStringLiteral("CSV 文件 (*.csv)"));
+    const QString path = platform::askSaveFileName(
+        this, QStringLiteral("导出CSV"), method + QStringLiteral(".csv"),
+        QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral(".csv"), kCaption);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
     const QString error =
-        saveWhole(path, LoanScheduleText::CsvFileContents(
-                            LoanScheduleText::ScheduleCsv(model.method(), model.schedule())));
+        saveWhole(path, LoanScheduleText::CsvFileContents(LoanScheduleText::ScheduleCsv(
+                            model.method(), model.schedule(), calculatedInputs)));
     if (!error.isEmpty())
-        ShowStandardError(this, QStringLiteral("无法保存文件“%1”：%2").arg(path, error));
+        ShowStandardError(this, CannotCreateFileMessage(path, error));
 }
 
 void TfrmToolLoanCalc::edtDknllKeyPress(QChar& key) {

@@ -71,6 +71,7 @@ class TfrmToolLoanCalc : public QWidget {
     QLineEdit* edtDebxZzflx = nullptr;
     QLineEdit* edtDebjZhkje = nullptr;
     QLineEdit* edtDebjZzflx = nullptr;
+    qhLoanSchedule::LoanInputs calculatedInputs; // what the shown schedules were made from
     LoanScheduleModel* debxModel = nullptr;
     LoanScheduleModel* debjModel = nullptr;
     QAction* actExportDebx = nullptr;

@@ -221,7 +221,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             if (drag->mimeData()->hasUrls()) {
-                drag->acceptProposedAction();
+                AcceptDocumentDrop(drag);
                 return true;
             }
         } else if (event->type() == QEvent::Drop) {

@@ -25,6 +25,7 @@
 class QAction;
 class QCheckBox;
 class QDragEnterEvent;
+class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
 class QLabel;
@@ -87,6 +88,7 @@ class TfrmMain : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -104,6 +106,7 @@ class TfrmMain : public QMainWindow {
     TProgramContext Context;
     std::string DocumentKey;
     QString LastSaveName;    // the Save As dialog proposes the name last chosen
+    QString LastFolder;      // the folder of the document last opened or saved
     bool SaveFailed = false; // the last document save could not be written
     QStringList SkinFiles;   // the skin menu's files, by the items' data
     QString FormSkin;        // the first two characters of the chosen skin's caption
@@ -118,16 +121,17 @@ class TfrmMain : public QMainWindow {
     // Save and Save As; true when the document was written.
     bool SaveDocument();
     bool SaveDocumentAs();
-    bool WriteDocument();
+    bool WriteDocument(const QString& path);
+    QString ProposedSaveName() const;
     void SetStatusFile(const QString& path);
     void OpenCommandLineDocument();
     void CheckFileTypeAssociation();
     // The first dropped file, when it is a document; other drops are ignored.
     static QString DroppedDocument(const QMimeData* data);
+    static bool AcceptDocumentDrop(QDropEvent* event);
 
     // ---- settings and skins ----
     void LoadSettings();
-    void PlaceWindow(int left, int top, int width, int height);
     void SaveSettings();
     void BuildSkinMenu();
     void SkinMenuItemClick(QAction* item);

@@ -149,6 +149,10 @@ void TfrmMain::mmiClearClick() {
 void TfrmMain::LoadDemo(const QStringList& lines) {
     if (!SaveChangesFirst(QStringLiteral("文件已经被修改,确定要保存吗?")))
         return;
+    // A demo is a new, untitled sheet: Save asks for a name, so it never
+    // lands on the document that was open before.
+    CurrentFile.clear();
+    SetStatusFile({});
     retText->clear();
     retText->AddLines(lines);
     retText->ensureCursorVisible();

@@ -5,6 +5,7 @@
 #include "FileTypeAssociation.h"
 #include "PlainRichEdit.h"
 #include "QhcDocument.h"
+#include "SaveFileQuestion.h"
 #include "U_Main.h"
 #include "UiServices.h"
 
@@ -13,6 +14,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QUrl>
 
@@ -28,6 +30,7 @@ const QString kOpenFilter =
     QStringLiteral("QHsoft Calculator ( *.qhc ) (*.qhc);;All Files ( *.* ) (*)");
 const QString kSaveFilter = QStringLiteral("QHsoft Calculator ( *.qhc ) (*.qhc)");
 const QString kProposedName = QStringLiteral("QHsoft.qhc");
+const QString kSaveFirstQuestion = QStringLiteral("文件已经被修改,确定要保存吗?");
 
 void showError(QWidget* parent, const QString& message) {
     platform::ui().messageBox(parent, kAppTitle, message, MsgIcon::Critical, MsgButtons::Ok);
@@ -60,6 +63,8 @@ bool TfrmMain::OpenDocument(const QString& path) {
 }
 
 void TfrmMain::mmiNewClick() {
+    if (!SaveChangesFirst(kSaveFirstQuestion))
+        return;
     CurrentFile.clear();
     retText->clear();
     SetModified(true);
@@ -67,10 +72,14 @@ void TfrmMain::mmiNewClick() {
 }
 
 void TfrmMain::mmiOpenClick() {
+    if (!SaveChangesFirst(kSaveFirstQuestion))
+        return;
     const QString path =
-        platform::ui().openFileName(this, QStringLiteral("打开"), QString(), kOpenFilter);
-    if (!path.isEmpty())
-        OpenDocument(path);
+        platform::ui().openFileName(this, QStringLiteral("打开"), LastFolder, kOpenFilter);
+    if (path.isEmpty())
+        return;
+    LastFolder = QFileInfo(path).absolutePath();
+    OpenDocument(path);
 }
 
 void TfrmMain::mmiSaveClick() {
@@ -83,30 +92,40 @@ void TfrmMain::mmiSaveasClick() {
 
 bool TfrmMain::SaveDocument() {
     if (!CurrentFile.isEmpty() && QFileInfo(CurrentFile).isFile())
-        return WriteDocument();
+        return WriteDocument(CurrentFile);
     return SaveDocumentAs();
 }
 
+// The current document's name; else the name chosen last; else the usual name
+// in the folder used last (the working folder at first).
+QString TfrmMain::ProposedSaveName() const {
+    if (!CurrentFile.isEmpty())
+        return CurrentFile;
+    if (!LastSaveName.isEmpty())
+        return LastSaveName;
+    return LastFolder.isEmpty() ? kProposedName : LastFolder + QLatin1Char('/') + kProposedName;
+}
+
 bool TfrmMain::SaveDocumentAs() {
-    const QString proposed = LastSaveName.isEmpty() ? kProposedName : LastSaveName;
-    const QString chosen =
-        platform::ui().saveFileName(this, QStringLiteral("保存"), proposed, kSaveFilter);
+    const QString chosen = platform::askSaveFileName(
+        this, QStringLiteral("保存"), ProposedSaveName(), kSaveFilter, kExtension, kAppTitle);
     if (chosen.isEmpty())
         return false;
     LastSaveName = chosen;
-    CurrentFile = qhc::WithDocumentExtension(chosen);
-    return WriteDocument();
+    LastFolder = QFileInfo(chosen).absolutePath();
+    return WriteDocument(chosen);
 }
 
-// Writes the editor's lines to CurrentFile; a failure keeps Save enabled and
-// the status as it was.
-bool TfrmMain::WriteDocument() {
-    const QString error = qhc::WriteDocumentFile(CurrentFile, retText->Lines(), DocumentKey);
+// Writes the editor's lines to `path`, which then is the current file; a
+// failure keeps the current file, Save enabled and the status as they were.
+bool TfrmMain::WriteDocument(const QString& path) {
+    const QString error = qhc::WriteDocumentFile(path, retText->Lines(), DocumentKey);
     if (!error.isEmpty()) {
         SaveFailed = true;
         showError(this, error);
         return false;
     }
+    CurrentFile = path;
     SetModified(false);
     SetStatusFile(CurrentFile);
     return true;
@@ -142,16 +161,47 @@ QString TfrmMain::DroppedDocument(const QMimeData* data) {
     return qhc::IsDocumentPath(path) ? path : QString();
 }
 
+// A dropped document is only read: the drop is taken as a copy (or a link),
+// never as a move the source might complete by deleting the file, and a drop
+// that will be ignored is not taken at all.
+bool TfrmMain::AcceptDocumentDrop(QDropEvent* event) {
+    if (DroppedDocument(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    if (event->possibleActions() & Qt::CopyAction)
+        event->setDropAction(Qt::CopyAction);
+    else if (event->possibleActions() & Qt::LinkAction)
+        event->setDropAction(Qt::LinkAction);
+    else {
+        event->ignore();
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    AcceptDocumentDrop(event);
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    AcceptDocumentDrop(event);
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
-    event->acceptProposedAction();
+    if (!AcceptDocumentDrop(event))
+        return;
+    // The question about unsaved changes waits until the drag has ended: a
+    // dialog inside the drop would keep the source waiting for its answer.
     const QString path = DroppedDocument(event->mimeData());
-    if (!path.isEmpty())
-        OpenDocument(path);
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (SaveChangesFirst(kSaveFirstQuestion))
+                OpenDocument(path);
+        },
+        Qt::QueuedConnection);
 }
 
 // The arguments joined with nothing between them name the document, so an

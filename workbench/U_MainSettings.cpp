@@ -26,22 +26,8 @@ using platform::MsgIcon;
 namespace {
 
 const QString kSection = QStringLiteral("qhCalc");
-constexpr QPoint kFarthestPosition(32000, 32000);
 
 } // namespace
-
-void TfrmMain::PlaceWindow(int left, int top, int width, int height) {
-    // A damaged file must not make a window that cannot be drawn or found: no
-    // larger than the desktop, and within reach of it.
-    const QRect desktop = QGuiApplication::primaryScreen()
-                              ? QGuiApplication::primaryScreen()->virtualGeometry()
-                              : QRect(0, 0, 1920, 1080);
-    const int largestWidth = std::max(desktop.width(), minimumWidth());
-    const int largestHeight = std::max(desktop.height(), minimumHeight());
-    move(std::clamp(left, kFarthestPosition.x() * -1, kFarthestPosition.x()),
-         std::clamp(top, kFarthestPosition.y() * -1, kFarthestPosition.y()));
-    resize(std::clamp(width, 1, largestWidth), std::clamp(height, 1, largestHeight));
-}
 
 void TfrmMain::LoadSettings() {
     if (Context.settingsFile.isEmpty())
@@ -56,19 +42,28 @@ void TfrmMain::LoadSettings() {
         return ini.ReadString(kSection, QLatin1String(key), QLatin1String(defaultValue));
     };
     // A key of its own that the program never writes: the documents' key.
-    if (ini.ValueExists(kSection, QStringLiteral("DocumentKey")))
-        DocumentKey = ini.ReadString(kSection, QStringLiteral("DocumentKey"), {}).toStdString();
+    // An empty key would write every line as nothing: it is refused, and the
+    // default key stays.
+    if (ini.ValueExists(kSection, QStringLiteral("DocumentKey"))) {
+        const QString key = ini.ReadString(kSection, QStringLiteral("DocumentKey"), {});
+        if (key.isEmpty())
+            platform::ui().messageBox(
+                this, kAppTitle,
+                SettingsReadFailure(QStringLiteral("[qhCalc] DocumentKey 为空,不能加密文件,"
+                                                   "已使用默认密钥")),
+                MsgIcon::Warning, MsgButtons::Ok);
+        else
+            DocumentKey = key.toStdString();
+    }
     try {
-        if (read("MainFormWindowState", "wsNormal") != kWindowStateMaximized) {
-            setWindowState(windowState() & ~Qt::WindowMaximized);
-            const int left = StrToInt(read("MainFormLeft", "10"));
-            const int top = StrToInt(read("MainFormTop", "10"));
-            const int width = StrToInt(read("MainFormWidth", "640")) - kStoredWidthOffset;
-            const int height = StrToInt(read("MainFormHeight", "480")) - kStoredHeightOffset;
-            PlaceWindow(left, top, width, height);
-        } else {
-            setWindowState(windowState() | Qt::WindowMaximized);
-        }
+        // The placement is read also for a maximized window: it is where the
+        // window returns when it is restored.
+        const bool maximized = read("MainFormWindowState", "wsNormal") == kWindowStateMaximized;
+        const int left = StrToInt(read("MainFormLeft", "10"));
+        const int top = StrToInt(read("MainFormTop", "10"));
+        const int width = StrToInt(read("MainFormWidth", "640")) - kStoredWidthOffset;
+        const int height = StrToInt(read("MainFormHeight", "480")) - kStoredHeightOffset;
+        PlaceMainWindow(*this, QRect(left, top, width, height), maximized);
         // Colours never fail to read; a failing size or style leaves what came
         // before it applied.
         SetOwnColors(*retText, HexTextToColor(read("BgColor", "E7EFFF")),

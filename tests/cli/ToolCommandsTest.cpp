@@ -76,10 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NoYears",
                     {"--loan", "100000", "0", "6.80", "6"},
                     0,
+                    "贷款金额(元),100000,贷款年限(年),0,贷款年利率(%),6.80,利率折扣,基准\n"
                     "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本息\n"
-                    "总还款金额,0.00\n总支付利息,0.00\n"
+                    "总还款金额,0.00,,,,,,\n总支付利息,0.00,,,,,,\n"
+                    "贷款金额(元),100000,贷款年限(年),0,贷款年利率(%),6.80,利率折扣,基准\n"
                     "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本金\n"
-                    "总还款金额,0.00\n总支付利息,0.00\n",
+                    "总还款金额,0.00,,,,,,\n总支付利息,0.00,,,,,,\n",
                     ""},
         CommandCase{"InvalidRate",
                     {"--loan", "100000", "20", "abc", "6"},
@@ -119,46 +121,52 @@ std::vector<std::string> fields(const std::string& line) {
     std::istringstream in(line);
     for (std::string field; std::getline(in, field, ',');)
         result.push_back(field);
+    if (!line.empty() && line.back() == ',') // getline gives no last, empty field
+        result.emplace_back();
     return result;
 }
 
+// Each schedule as the window exports it: the inputs, the header, the months,
+// the totals, every row eight fields wide.
 TEST(ToolCommandTest, LoanPrintsBothSchedulesWithTheWindowsFigures) {
     std::ostringstream out, err;
     ASSERT_EQ(runToolCommand({"--loan", "100000", "20", "6.80", "6"}, out, err), 0);
     EXPECT_EQ(err.str(), "");
     const std::vector<std::string> csv = lines(out.str());
-    ASSERT_EQ(csv.size(), 2u * (1 + 240 + 2));
-    EXPECT_EQ(csv[0],
+    ASSERT_EQ(csv.size(), 2u * (2 + 240 + 2));
+    EXPECT_EQ(csv[0], "贷款金额(元),100000,贷款年限(年),20,贷款年利率(%),6.80,利率折扣,基准");
+    EXPECT_EQ(csv[1],
               "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本息");
-    EXPECT_EQ(csv[1], " 第 1 个月,763.34,196.67,566.67,196.67,566.67,763.34");
-    const std::vector<std::string> lastInstalment = fields(csv[240]);
-    ASSERT_EQ(lastInstalment.size(), 7u);
+    EXPECT_EQ(csv[2], " 第 1 个月,763.34,196.67,566.67,196.67,566.67,763.34,");
+    const std::vector<std::string> lastInstalment = fields(csv[241]);
+    ASSERT_EQ(lastInstalment.size(), 8u);
     EXPECT_EQ(lastInstalment[0], " 第 240 个月");
     EXPECT_EQ(lastInstalment[1], "763.34");
     EXPECT_EQ(lastInstalment[2], "759.04");
     EXPECT_EQ(lastInstalment[3], "4.30");
     EXPECT_EQ(lastInstalment[6], "183201.49");
-    EXPECT_EQ(csv[241], "总还款金额,183201.49");
-    EXPECT_EQ(csv[242], "总支付利息,83201.49");
-    EXPECT_EQ(csv[243],
+    EXPECT_EQ(csv[242], "总还款金额,183201.49,,,,,,");
+    EXPECT_EQ(csv[243], "总支付利息,83201.49,,,,,,");
+    EXPECT_EQ(csv[244], csv[0]);
+    EXPECT_EQ(csv[245],
               "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,等额本金");
-    EXPECT_EQ(csv[244], " 第 1 个月,983.33,416.67,566.67,416.67,566.67,983.33");
-    EXPECT_EQ(fields(csv[245])[1], "980.97");
-    EXPECT_EQ(fields(csv[483])[0], " 第 240 个月");
-    EXPECT_EQ(fields(csv[483])[1], "419.03");
-    EXPECT_EQ(csv[484], "总还款金额,168283.33");
-    EXPECT_EQ(csv[485], "总支付利息,68283.33");
+    EXPECT_EQ(csv[246], " 第 1 个月,983.33,416.67,566.67,416.67,566.67,983.33,");
+    EXPECT_EQ(fields(csv[247])[1], "980.97");
+    EXPECT_EQ(fields(csv[485])[0], " 第 240 个月");
+    EXPECT_EQ(fields(csv[485])[1], "419.03");
+    EXPECT_EQ(csv[486], "总还款金额,168283.33,,,,,,");
+    EXPECT_EQ(csv[487], "总支付利息,68283.33,,,,,,");
 }
 
 TEST(ToolCommandTest, LoanAtZeroRateIsInterestFree) {
     std::ostringstream out, err;
     ASSERT_EQ(runToolCommand({"--loan", "1200", "1", "0", "6"}, out, err), 0);
     const std::vector<std::string> csv = lines(out.str());
-    ASSERT_EQ(csv.size(), 2u * (1 + 12 + 2));
-    EXPECT_EQ(csv[1], " 第 1 个月,100.00,100.00,0.00,100.00,0.00,100.00");
-    EXPECT_EQ(csv[13], "总还款金额,1200.00");
-    EXPECT_EQ(csv[14], "总支付利息,0.00");
-    EXPECT_EQ(csv[16], " 第 1 个月,100.00,100.00,0.00,100.00,0.00,100.00");
+    ASSERT_EQ(csv.size(), 2u * (2 + 12 + 2));
+    EXPECT_EQ(csv[2], " 第 1 个月,100.00,100.00,0.00,100.00,0.00,100.00,");
+    EXPECT_EQ(csv[14], "总还款金额,1200.00,,,,,,");
+    EXPECT_EQ(csv[15], "总支付利息,0.00,,,,,,");
+    EXPECT_EQ(csv[18], " 第 1 个月,100.00,100.00,0.00,100.00,0.00,100.00,");
 }
 
 TEST(ToolCommandTest, OtherArgumentsAreNotToolCommands) {
@@ -198,7 +206,7 @@ TEST(ToolCommandProgram, ExitCodesAndOutput) {
     EXPECT_EQ(usage.exitCode, 2);
     ProgramRun loan = run("--loan 99999999 99 6.80 6");
     EXPECT_EQ(loan.exitCode, 0);
-    EXPECT_EQ(lines(loan.out).size(), 2u * (1 + 1188 + 2));
+    EXPECT_EQ(lines(loan.out).size(), 2u * (2 + 1188 + 2));
 }
 
 } // namespace

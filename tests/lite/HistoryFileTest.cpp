@@ -1,5 +1,6 @@
 // The history as a text file: the save name, the bytes, atomic writing.
 #include "HistoryFile.h"
+#include "FileNames.h"
 #include "QStringPrinting.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ const NameCase kNameCases[] = {
 class HistoryFileNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(HistoryFileNameTest, TxtAppendedUnlessThere) {
-    EXPECT_EQ(HistoryFileName(QString::fromUtf8(GetParam().chosen)),
+    EXPECT_EQ(WithExtension(QString::fromUtf8(GetParam().chosen), kHistoryExtension),
               QString::fromUtf8(GetParam().saved));
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -131,23 +132,25 @@ TEST(LiteSettingsFile, MissingKeysGiveTheirDefaultsAndEveryOptionOn) {
         EXPECT_TRUE(read.*option.option) << option.key;
 }
 
-TEST(LiteSettingsFile, MaximizedReadsNoPlacementAndWritesNone) {
+// A maximized window returns to the placement stored before it was maximized:
+// the placement is read, and none is written over it.
+TEST(LiteSettingsFile, MaximizedReadsThePlacementToRestoreAndWritesNone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kLiteSettingsFileName);
-    writeBytes(path, "[qhCalcS]\r\nMainFormWindowState=wsMaximized\r\nMainFormLeft=x\r\n"
-                     "MainFormWidth=900\r\n");
+    writeBytes(path, "[qhCalcS]\r\nMainFormWindowState=wsMaximized\r\nMainFormLeft=30\r\n"
+                     "MainFormWidth=902\r\n");
     LiteWindowSettings read;
-    read.placement = QRect(1, 2, 390, 500);
     EXPECT_EQ(ReadLiteSettings(TIniFile(path), read), QString());
     EXPECT_TRUE(read.maximized);
-    EXPECT_EQ(read.placement, QRect(1, 2, 390, 500));
+    EXPECT_EQ(read.placement, QRect(30, 10, 900, 480));
 
+    read.placement = QRect(1, 2, 390, 500); // what a maximized window would report
     TIniFile ini(path);
     WriteLiteSettings(ini, read);
     ini.UpdateFile();
     const QByteArray bytes = readBytes(path);
-    EXPECT_TRUE(bytes.contains("MainFormLeft=x\r\n")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("MainFormWidth=900\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("MainFormLeft=30\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("MainFormWidth=902\r\n")) << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("MainFormTop")) << bytes.toStdString();
 }
 
@@ -250,12 +253,39 @@ TEST_F(LiteWindowSettingsTest, WithoutSizeKeysTheWindowIs640By480At10And10) {
     EXPECT_TRUE(control<QCheckBox>("chkFiltrateComma")->isChecked());
 }
 
-TEST_F(LiteWindowSettingsTest, MaximizedStartRestoresToTheDesignSize) {
-    writeBytes(settingsPath(), "[qhCalcS]\r\nMainFormWindowState=wsMaximized\r\n");
+TEST_F(LiteWindowSettingsTest, MaximizedStartRestoresToTheStoredPlacement) {
+    writeBytes(settingsPath(), "[qhCalcS]\r\nMainFormWindowState=wsMaximized\r\n"
+                               "MainFormLeft=20\r\nMainFormTop=30\r\nMainFormWidth=502\r\n"
+                               "MainFormHeight=395\r\n");
     open();
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     window->setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(window->size(), QSize(390, 500));
+    EXPECT_EQ(window->size(), QSize(500, 400));
+    EXPECT_EQ(window->pos(), QPoint(20, 30));
+}
+
+// A damaged or stale file never makes a window off the screen or larger than
+// it, and what is written back is what was shown.
+TEST_F(LiteWindowSettingsTest, DamagedPlacementShowsTheWindowWhollyOnTheScreen) {
+    const QByteArray damaged[] = {
+        "MainFormLeft=2500\r\nMainFormTop=10\r\n",
+        "MainFormWidth=100000\r\nMainFormHeight=100000\r\n",
+        "MainFormLeft=-2000000000\r\nMainFormTop=2000000000\r\n",
+        "MainFormWidth=-400\r\nMainFormHeight=-9\r\n",
+    };
+    for (const QByteArray& placement : damaged) {
+        writeBytes(settingsPath(), "[qhCalcS]\r\n" + placement);
+        open();
+        window->show();
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << placement.toStdString();
+        const QRect shown(window->pos(), window->size());
+        window->close();
+        window.reset();
+        LiteWindowSettings stored;
+        EXPECT_EQ(ReadLiteSettings(TIniFile(settingsPath()), stored), QString());
+        EXPECT_EQ(stored.placement, shown) << placement.toStdString();
+    }
 }
 
 TEST_F(LiteWindowSettingsTest, UnreadableValueWarnsAndKeepsWhatCameBefore) {

@@ -95,6 +95,26 @@ TEST_F(LiteWindowTest, EnterCalculatesAddsToHistoryAndCopies) {
     EXPECT_EQ(history()->toPlainText(), QStringLiteral("1+2=3.00\n2*pi=6.28"));
 }
 
+// A column pasted from a spreadsheet is one calculation, and one history line
+// (also in the saved history file).
+TEST_F(LiteWindowTest, APastedMultiLineTextIsOneHistoryLine) {
+    expression()->clear();
+    expression()->insert(QStringLiteral("100\r\n200\n300"));
+    QTest::keyClick(expression(), Qt::Key_Return);
+    EXPECT_EQ(history()->blockCount(), 1);
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("100 200 300=100200300.00"));
+}
+
+// A long input is kept whole: a silently shortened text would be calculated.
+TEST_F(LiteWindowTest, AnInputBeyondQtsDefaultLimitIsKeptWhole) {
+    QString sum = QStringLiteral("1");
+    while (sum.size() < 40000)
+        sum += QStringLiteral("+1");
+    expression()->clear();
+    expression()->insert(sum);
+    EXPECT_EQ(expression()->text().size(), sum.size());
+}
+
 TEST_F(LiteWindowTest, EnterWithModifiersCalculatesToo) {
     expression()->setText(QStringLiteral("2+2"));
     QTest::keyClick(expression(), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
@@ -268,7 +288,10 @@ TEST_F(LiteWindowTest, ExistingFileOverwrittenOnlyAfterYes) {
     enter(QStringLiteral("4"));
     ui.answerFileName(path);
     ui.answerMessage(MsgResult::No);
+    ui.answerFileName(QString()); // No shows the dialog again; then cancelled
     control<QAction>("mmiSaveas")->trigger();
+    ASSERT_EQ(ui.fileDialogs.size(), 2);
+    EXPECT_EQ(ui.fileDialogs[1].dir, path);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text,
               QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?"));

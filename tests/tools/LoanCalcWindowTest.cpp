@@ -369,19 +369,21 @@ TEST_F(LoanCalcExport, SavesTheScheduleItShows) {
     exportAction("actExportDebj")->trigger();
     EXPECT_TRUE(ui.messages.isEmpty());
     QByteArray expected = "\xEF\xBB\xBF";
-    expected += QStringLiteral("月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,"
+    expected += QStringLiteral("贷款金额(元),1200,贷款年限(年),1,贷款年利率(%),0,利率折扣,基准\n"
+                               "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,"
                                "等额本金\n")
                     .toUtf8();
     for (int month = 1; month <= 12; ++month)
-        expected += QStringLiteral(" 第 %1 个月,100.00,100.00,0.00,%2.00,0.00,%2.00\n")
+        expected += QStringLiteral(" 第 %1 个月,100.00,100.00,0.00,%2.00,0.00,%2.00,\n")
                         .arg(month)
                         .arg(month * 100)
                         .toUtf8();
-    expected += QStringLiteral("总还款金额,1200.00\n总支付利息,0.00\n").toUtf8();
+    expected += QStringLiteral("总还款金额,1200.00,,,,,,\n总支付利息,0.00,,,,,,\n").toUtf8();
     EXPECT_EQ(contents(path("debj.csv")), expected);
 }
 
-TEST_F(LoanCalcExport, ReplacesAnExistingFileWholeAndAddsTheSuffix) {
+// An existing file is replaced only after Yes; No shows the dialog again.
+TEST_F(LoanCalcExport, ReplacesAnExistingFileWholeOnlyAfterAskingAndAddsTheSuffix) {
     calculate(100000, 20, "6.80");
     {
         QFile old(path("schedule.csv"));
@@ -389,12 +391,23 @@ TEST_F(LoanCalcExport, ReplacesAnExistingFileWholeAndAddsTheSuffix) {
         old.write(QByteArray(100000, 'x'));
     }
     ui.answerFileName(path("schedule"));
+    ui.answerMessage(platform::MsgResult::No);
+    ui.answerFileName(QString());
+    exportAction("actExportDebx")->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("文件已经存在,你确定要覆盖文件[") +
+                                       path("schedule.csv") + QStringLiteral("]吗?"));
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("贷款计算器"));
+    EXPECT_EQ(contents(path("schedule.csv")), QByteArray(100000, 'x'));
+
+    ui.answerFileName(path("schedule"));
+    ui.answerMessage(platform::MsgResult::Yes);
     exportAction("actExportDebx")->trigger();
     const QByteArray saved = contents(path("schedule.csv"));
     EXPECT_FALSE(saved.contains('x'));
     EXPECT_TRUE(saved.contains(QStringLiteral("等额本息").toUtf8()));
-    EXPECT_TRUE(saved.endsWith(QStringLiteral("总支付利息,83201.49\n").toUtf8()));
-    EXPECT_EQ(saved.count('\n'), 1 + 240 + 2);
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("总支付利息,83201.49,,,,,,\n").toUtf8()));
+    EXPECT_EQ(saved.count('\n'), 1 + 1 + 240 + 2);
 }
 
 TEST_F(LoanCalcExport, CancelledDialogWritesNothing) {
@@ -416,12 +429,13 @@ TEST_F(LoanCalcExport, FailedSaveShowsTheErrorAndKeepsTheOldFile) {
         old.write("keep me");
     }
     ui.answerFileName(path(name));
+    ui.answerMessage(platform::MsgResult::Yes);
     exportAction("actExportDebx")->trigger();
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("青禾计算器"));
-    EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Critical);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("无法保存文件“")))
-        << ui.messages[0].text;
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].caption, QStringLiteral("青禾计算器"));
+    EXPECT_EQ(ui.messages[1].icon, platform::MsgIcon::Critical);
+    EXPECT_TRUE(ui.messages[1].text.startsWith(QStringLiteral("Cannot create file \"")))
+        << ui.messages[1].text;
     EXPECT_EQ(contents(path(name)), QByteArray("keep me"));
 }
 

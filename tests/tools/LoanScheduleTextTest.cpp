@@ -62,24 +62,45 @@ TEST(LoanScheduleTextTest, CellsInColumnOrder) {
     EXPECT_EQ(CellText(row, 2, -1), QString());
 }
 
-TEST(LoanScheduleTextTest, CsvHasHeaderMonthsAndTotals) {
+qhLoanSchedule::LoanInputs inputs(int amount, int years, const char* rate, std::size_t adjustment) {
+    qhLoanSchedule::LoanInputs loan;
+    loan.amount = amount;
+    loan.years = years;
+    loan.rateText = rate;
+    loan.adjustment = adjustment;
+    return loan;
+}
+
+// Every row has eight fields, so a spreadsheet reads one table; the first row
+// tells two exports apart by their inputs.
+TEST(LoanScheduleTextTest, CsvHasInputsHeaderMonthsAndTotalsInRowsOfEqualWidth) {
     Schedule schedule;
     schedule.rows = {{10.5, 10, 0.5, 10, 0.5, 10.5}, {10.25, 10, 0.25, 20, 0.75, 20.75}};
     schedule.totalRepaid = 20.75;
     schedule.totalInterest = 0.75;
-    EXPECT_EQ(ScheduleCsv(Method::EqualPrincipal, schedule),
-              QStringLiteral("月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,"
+    EXPECT_EQ(ScheduleCsv(Method::EqualPrincipal, schedule, inputs(20, 1, "5.5", 7)),
+              QStringLiteral("贷款金额(元),20,贷款年限(年),1,贷款年利率(%),5.5,利率折扣,9.5 折\n"
+                             "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,"
                              "等额本金\n"
-                             " 第 1 个月,10.50,10.00,0.50,10.00,0.50,10.50\n"
-                             " 第 2 个月,10.25,10.00,0.25,20.00,0.75,20.75\n"
-                             "总还款金额,20.75\n"
-                             "总支付利息,0.75\n"));
+                             " 第 1 个月,10.50,10.00,0.50,10.00,0.50,10.50,\n"
+                             " 第 2 个月,10.25,10.00,0.25,20.00,0.75,20.75,\n"
+                             "总还款金额,20.75,,,,,,\n"
+                             "总支付利息,0.75,,,,,,\n"));
 }
 
-TEST(LoanScheduleTextTest, EmptyScheduleStillHasHeaderAndTotals) {
-    EXPECT_EQ(ScheduleCsv(Method::EqualInstalments, Schedule{}),
-              QStringLiteral("月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,"
-                             "等额本息\n总还款金额,0.00\n总支付利息,0.00\n"));
+TEST(LoanScheduleTextTest, EmptyScheduleStillHasInputsHeaderAndTotals) {
+    EXPECT_EQ(ScheduleCsv(Method::EqualInstalments, Schedule{}, inputs(0, 0, "0", 6)),
+              QStringLiteral("贷款金额(元),0,贷款年限(年),0,贷款年利率(%),0,利率折扣,基准\n"
+                             "月份,本月还款,本月本金,本月利息,已还本金总额,已还利息总额,累计还款,"
+                             "等额本息\n总还款金额,0.00,,,,,,\n总支付利息,0.00,,,,,,\n"));
+}
+
+// A rate typed with a comma or a quote stays one field.
+TEST(LoanScheduleTextTest, AFieldWithACommaOrAQuoteIsQuoted) {
+    const QString csv = ScheduleCsv(Method::EqualInstalments, Schedule{}, inputs(1, 1, "6,5\"", 6));
+    EXPECT_TRUE(csv.startsWith(
+        QStringLiteral("贷款金额(元),1,贷款年限(年),1,贷款年利率(%),\"6,5\"\"\",利率折扣,基准\n")))
+        << csv.toStdString();
 }
 
 TEST(LoanScheduleTextTest, FileContentsAreUtf8WithByteOrderMark) {

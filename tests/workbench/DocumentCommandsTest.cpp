@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 using testsupport::readBytes;
@@ -76,10 +78,15 @@ TEST_F(DocumentTest, SaveWritesTheDocumentAndSaveAgainNeedsNoDialog) {
     EXPECT_EQ(ui.fileDialogs.size(), 1) << "the current file is written without a dialog";
     EXPECT_EQ(qhc::ReadDocumentFile(path, kKey).lines.last(), "+1090 '主板+1");
 
-    ui.answerFileName({}); // Save As proposes the name chosen last; cancelled, nothing changes
+    ui.answerFileName({}); // Save As proposes the current document; cancelled, nothing changes
     press(Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(ui.fileDialogs.last().dir, folder.filePath("sheet"));
+    EXPECT_EQ(ui.fileDialogs.last().dir, path);
     EXPECT_EQ(window->CurrentFileName(), path);
+
+    ui.answerFileName({}); // after New: the name chosen last
+    press(Qt::Key_N, Qt::ControlModifier);
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(ui.fileDialogs.last().dir, path);
 }
 
 TEST_F(DocumentTest, SaveAsKeepsAQhcNameInAnyCaseAndExtendsOthers) {
@@ -139,6 +146,7 @@ TEST_F(DocumentTest, OpenShowsTheDocumentAtTheTopUnmodified) {
 TEST_F(DocumentTest, CancelledOpenChangesNothing) {
     setSheet({"7"});
     const Snapshot before = snapshot();
+    ui.answerMessage(MsgResult::No); // not to be saved; then the dialog is cancelled
     open({});
     EXPECT_EQ(snapshot(), before);
 }
@@ -175,13 +183,14 @@ TEST_P(DamagedFileTest, ShowsTheErrorAndKeepsTheDocument) {
     const QString path = folder.filePath(QStringLiteral("damaged.qhc"));
     if (!GetParam().bytes.isNull())
         writeBytes(path, GetParam().bytes);
+    ui.answerMessage(MsgResult::No); // the changed sheet is not to be saved
     open(path);
     EXPECT_EQ(snapshot(), before);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(ui.messages[0].caption, "青禾计算器");
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QString::fromUtf8(GetParam().message)))
-        << ui.messages[0].text;
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(ui.messages[1].caption, "青禾计算器");
+    EXPECT_TRUE(ui.messages[1].text.startsWith(QString::fromUtf8(GetParam().message)))
+        << ui.messages[1].text;
 }
 
 const DamagedCase kDamaged[] = {
@@ -195,10 +204,11 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamaged),
 TEST_F(DocumentTest, AFolderChosenAsTheDocumentIsAnError) {
     setSheet({"7"});
     const Snapshot before = snapshot();
+    ui.answerMessage(MsgResult::No);
     open(folder.path());
     EXPECT_EQ(snapshot(), before);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].text.startsWith("Cannot open file \""));
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[1].text.startsWith("Cannot open file \""));
 }
 
 TEST_F(DocumentTest, AnOddLineShowsTheMessageAndStaysAnEmptyLine) {
@@ -277,30 +287,252 @@ TEST_F(DocumentTest, DemoWithYesAndACancelledSaveKeepsTheSheet) {
     action("mmiDemo1")->trigger();
     EXPECT_EQ(qhc::ReadDocumentFile(folder.filePath("mine.qhc"), kKey).lines, QStringList{"7*6"});
     EXPECT_NE(editor()->toPlainText(), "7*6") << "saved, then the demo is loaded";
-    EXPECT_EQ(window->CurrentFileName(), folder.filePath("mine.qhc")) << "the demo keeps the file";
+    EXPECT_TRUE(window->CurrentFileName().isEmpty()) << "a demo is an untitled sheet";
+    EXPECT_EQ(status(), "文件: 无");
+
+    // Save after the demo asks for a name: the document is never overwritten.
+    const QByteArray mine = readBytes(folder.filePath("mine.qhc"));
+    ui.answerFileName({});
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ui.fileDialogs.last().caption, "保存");
+    EXPECT_EQ(readBytes(folder.filePath("mine.qhc")), mine);
 }
+
+// ---- Save As onto an existing file ----
+
+TEST_F(DocumentTest, SaveAsOntoAnExistingFileAsksAndNoReturnsToTheDialog) {
+    const QString existing = document("kept.qhc", {"theirs"});
+    const QByteArray before = readBytes(existing);
+    setSheet({"mine"});
+    ui.answerFileName(folder.filePath("kept")); // the extension is added before the check
+    ui.answerMessage(MsgResult::No);
+    ui.answerFileName({});
+    action("mmiSaveas")->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "文件已经存在,你确定要覆盖文件[" + existing + "]吗?");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+    ASSERT_EQ(ui.fileDialogs.size(), 2) << "No shows the dialog again";
+    EXPECT_EQ(ui.fileDialogs[1].dir, existing);
+    EXPECT_EQ(readBytes(existing), before);
+    EXPECT_TRUE(window->CurrentFileName().isEmpty());
+    EXPECT_TRUE(saveEnabled());
+
+    ui.answerFileName(existing);
+    ui.answerMessage(MsgResult::Yes);
+    action("mmiSaveas")->trigger();
+    EXPECT_EQ(readBytes(existing), qhc::EncodeDocument({"mine"}, kKey));
+    EXPECT_EQ(window->CurrentFileName(), existing);
+}
+
+// ---- every command that replaces the sheet asks first ----
+
+enum class Command { New, Open, Drop, Demo, Close };
+enum class Answer { None, Yes, No, Cancel, YesButTheSaveFails };
+
+struct ReplaceCase {
+    const char* name;
+    Command command;
+    bool modified;
+    Answer answer;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReplaceSheetTest : public DocumentTest, public ::testing::WithParamInterface<ReplaceCase> {
+  protected:
+    void run(Command command, const QString& other) {
+        switch (command) {
+        case Command::New:
+            press(Qt::Key_N, Qt::ControlModifier);
+            break;
+        case Command::Open:
+            press(Qt::Key_O, Qt::ControlModifier);
+            break;
+        case Command::Drop: {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(other)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(editor()->viewport(), &enter);
+            QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(editor()->viewport(), &dropped);
+            QApplication::processEvents();
+            break;
+        }
+        case Command::Demo:
+            action("mmiDemo1")->trigger();
+            break;
+        case Command::Close:
+            window->close();
+            break;
+        }
+    }
+};
+
+// The sheet is either replaced (or the window closed), or everything is as it
+// was: text, file name, status, Save and the files on disk.
+TEST_P(ReplaceSheetTest, AsksWhenModifiedAndCancelKeepsEverything) {
+    const ReplaceCase& c = GetParam();
+    const QString current = document("current.qhc", {"1+2"});
+    const QString other = document("other.qhc", {"40+2"});
+    open(current);
+    if (c.modified)
+        QTest::keyClicks(editor(), "9*");
+    const Snapshot before = snapshot();
+    const QByteArray currentBytes = readBytes(current), otherBytes = readBytes(other);
+
+    switch (c.answer) {
+    case Answer::None:
+        break;
+    case Answer::Yes:
+        ui.answerMessage(MsgResult::Yes);
+        break;
+    case Answer::No:
+        ui.answerMessage(MsgResult::No);
+        break;
+    case Answer::Cancel:
+        ui.answerMessage(MsgResult::Cancel);
+        break;
+    case Answer::YesButTheSaveFails:
+        ui.answerMessage(MsgResult::Yes);
+        QFile::remove(current); // Save becomes Save As, onto a folder that is not there
+        ui.answerFileName(folder.filePath("no/such/folder/x.qhc"));
+        break;
+    }
+    const bool goesOn =
+        c.answer == Answer::None || c.answer == Answer::Yes || c.answer == Answer::No;
+    if (goesOn && c.command == Command::Open)
+        ui.answerFileName(other);
+    run(c.command, other);
+
+    const bool asked = c.modified;
+    const int questions = int(std::count_if(ui.messages.begin(), ui.messages.end(),
+                                            [](auto& m) { return m.icon == MsgIcon::Question; }));
+    EXPECT_EQ(questions, asked ? 1 : 0);
+    if (asked) {
+        EXPECT_EQ(ui.messages[0].text, c.command == Command::Close
+                                           ? "文件已经被修改,确定要保存及退出程序吗?"
+                                           : "文件已经被修改,确定要保存吗?");
+    }
+    if (c.answer == Answer::Yes) { // saved first, without a dialog: the file exists
+        EXPECT_EQ(qhc::ReadDocumentFile(current, kKey).lines, QStringList{"9*1+2"});
+    } else if (c.answer != Answer::YesButTheSaveFails) {
+        EXPECT_EQ(readBytes(current), currentBytes);
+    }
+    EXPECT_EQ(readBytes(other), otherBytes);
+
+    if (!goesOn) {
+        if (c.answer == Answer::YesButTheSaveFails) {
+            EXPECT_EQ(editor()->toPlainText(), before.text);
+        } else {
+            EXPECT_EQ(snapshot(), before);
+        }
+        EXPECT_TRUE(window->isVisible());
+        const auto openDialogs = std::count_if(ui.fileDialogs.begin(), ui.fileDialogs.end(),
+                                               [](auto& dialog) { return !dialog.save; });
+        EXPECT_EQ(openDialogs, 1) << "no open dialog after the question";
+        return;
+    }
+    switch (c.command) {
+    case Command::New:
+        EXPECT_EQ(editor()->toPlainText(), "");
+        break;
+    case Command::Open:
+    case Command::Drop:
+        EXPECT_EQ(editor()->toPlainText(), "40+2");
+        EXPECT_EQ(window->CurrentFileName(), other);
+        break;
+    case Command::Demo:
+        EXPECT_NE(editor()->toPlainText(), before.text);
+        break;
+    case Command::Close:
+        EXPECT_FALSE(window->isVisible());
+        break;
+    }
+}
+
+struct CommandName {
+    Command command;
+    const char* name;
+};
+constexpr CommandName kCommands[] = {{Command::New, "New"},
+                                     {Command::Open, "Open"},
+                                     {Command::Drop, "Drop"},
+                                     {Command::Demo, "Demo"},
+                                     {Command::Close, "Close"}};
+struct AnswerName {
+    Answer answer;
+    const char* name;
+};
+constexpr AnswerName kAnswers[] = {{Answer::Yes, "Yes"},
+                                   {Answer::No, "No"},
+                                   {Answer::Cancel, "Cancel"},
+                                   {Answer::YesButTheSaveFails, "YesButTheSaveFails"}};
+
+std::vector<ReplaceCase> replaceCases() {
+    static std::vector<std::string> names; // the cases keep pointers into it
+    names.reserve(std::size(kCommands) * (1 + std::size(kAnswers)));
+    std::vector<ReplaceCase> cases;
+    for (const CommandName& command : kCommands) {
+        names.push_back(std::string(command.name) + "_Unmodified");
+        cases.push_back({names.back().c_str(), command.command, false, Answer::None});
+        for (const AnswerName& answer : kAnswers) {
+            names.push_back(std::string(command.name) + "_Modified_" + answer.name);
+            cases.push_back({names.back().c_str(), command.command, true, answer.answer});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReplaceSheetTest, ::testing::ValuesIn(replaceCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- dropped files ----
 
-void drop(QWidget* target, const QList<QUrl>& urls) {
+// A drag that proposes `action` among `possible`, then the drop; the question
+// it may ask waits until the drop has ended.
+Qt::DropAction drop(QWidget* target, const QList<QUrl>& urls,
+                    Qt::DropActions possible = Qt::CopyAction | Qt::MoveAction) {
     QMimeData data;
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(5, 5), possible, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent dropped(QPointF(5, 5), possible, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &dropped);
+    QApplication::processEvents();
+    return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
 }
 
 TEST_F(DocumentTest, ADroppedDocumentOpensOnlyWhenItIsTheFirstFile) {
     const QString sheet = document("Mixed.Qhc", {"6*7"});
     const QString text = folder.filePath("notes.txt");
     writeBytes(text, "hello");
-    drop(editor()->viewport(), {QUrl::fromLocalFile(text), QUrl::fromLocalFile(sheet)});
+    EXPECT_EQ(drop(editor()->viewport(), {QUrl::fromLocalFile(text), QUrl::fromLocalFile(sheet)}),
+              Qt::IgnoreAction)
+        << "a drop that will be ignored is not taken";
     EXPECT_TRUE(editor()->toPlainText().isEmpty()) << "a text file first: nothing";
-    drop(editor()->viewport(), {QUrl::fromLocalFile(sheet), QUrl::fromLocalFile(text)});
+    EXPECT_EQ(drop(editor()->viewport(), {QUrl::fromLocalFile(sheet), QUrl::fromLocalFile(text)}),
+              Qt::CopyAction);
     EXPECT_EQ(editor()->toPlainText(), "6*7");
     EXPECT_EQ(window->CurrentFileName(), sheet);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// The source must never take a drop as a move: it could delete the file.
+TEST_F(DocumentTest, ADropIsTakenAsACopyOrALinkNeverAsAMove) {
+    const QString sheet = document("a.qhc", {"6*7"});
+    const QList<QUrl> urls{QUrl::fromLocalFile(sheet)};
+    EXPECT_EQ(drop(window.get(), urls, Qt::MoveAction), Qt::IgnoreAction);
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
+    EXPECT_EQ(drop(window.get(), urls, Qt::MoveAction | Qt::LinkAction), Qt::LinkAction);
+    EXPECT_EQ(drop(editor()->viewport(), urls, Qt::MoveAction | Qt::CopyAction), Qt::CopyAction);
+    EXPECT_TRUE(QFile::exists(sheet));
 }
 
 // ---- start-up: command line and file-type association ----

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "PlainRichEdit.h"
 #include "QStringPrinting.h"
+#include "QhcDocument.h"
 #include "ScriptedUiServices.h"
 #include "U_Main.h"
 #include "WidgetLookup.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QMenu>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,14 +141,14 @@ TEST_F(SettingsTest, FirstRunAppliesTheFirstSkinAndClosingWritesEveryKeyInOrder)
 
 TEST_F(SettingsTest, PlacementSurvivesRunAfterRun) {
     startShown();
-    window->move(100, 50);
-    window->resize(800, 600);
+    window->move(50, 40);
+    window->resize(700, 450);
     ASSERT_TRUE(closeWindow());
     const QString first = iniBytes();
     for (int run = 0; run < 2; ++run) {
         startShown();
-        EXPECT_EQ(window->pos(), QPoint(100, 50));
-        EXPECT_EQ(window->size(), QSize(800, 600));
+        EXPECT_EQ(window->pos(), QPoint(50, 40));
+        EXPECT_EQ(window->size(), QSize(700, 450));
         ASSERT_TRUE(closeWindow());
         EXPECT_EQ(iniBytes(), first) << "run " << run;
     }
@@ -163,6 +165,51 @@ TEST_F(SettingsTest, MaximizedWindowKeepsTheEarlierPlacementLines) {
     EXPECT_EQ(stored("MainFormWidth"), "702");
     start();
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(window->pos(), QPoint(7, 8)) << "restored to the placement before maximizing";
+    EXPECT_EQ(window->size(), QSize(700, 500));
+}
+
+// A damaged or stale file never makes a window off the screen or larger than
+// it, and what is written back is what was shown.
+TEST_F(SettingsTest, DamagedPlacementShowsTheWindowWhollyOnTheScreen) {
+    const QByteArray damaged[] = {
+        "MainFormLeft=2500\r\nMainFormTop=10\r\n",
+        "MainFormWidth=100000\r\nMainFormHeight=100000\r\n",
+        "MainFormLeft=-2000000000\r\nMainFormTop=2000000000\r\n",
+        "MainFormWidth=-400\r\nMainFormHeight=-9\r\n",
+    };
+    for (const QByteArray& placement : damaged) {
+        writeIni(placement);
+        startShown();
+        EXPECT_TRUE(ui.messages.isEmpty()) << placement.toStdString();
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << placement.toStdString();
+        const QPoint shownAt = window->pos();
+        const QSize shownSize = window->size();
+        ASSERT_TRUE(closeWindow());
+        EXPECT_EQ(stored("MainFormLeft").toInt(), shownAt.x());
+        EXPECT_EQ(stored("MainFormTop").toInt(), shownAt.y());
+        EXPECT_EQ(stored("MainFormWidth").toInt() - 2, shownSize.width());
+        EXPECT_EQ(stored("MainFormHeight").toInt() + 5, shownSize.height());
+    }
+}
+
+// A key that cannot scramble would write every line as nothing: it is refused
+// with the settings warning, and the default key is used.
+TEST_F(SettingsTest, AnEmptyDocumentKeyIsRefusedAndTheDefaultKeyUsed) {
+    writeIni("DocumentKey=\r\n");
+    start();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Warning);
+    EXPECT_TRUE(ui.messages[0].text.startsWith("程序初始化配置信息失败."));
+    EXPECT_TRUE(ui.messages[0].text.contains("DocumentKey")) << ui.messages[0].text;
+
+    editor()->setPlainText("1+2");
+    const QString path = folder.filePath("k.qhc");
+    ui.answerFileName(path);
+    child<QAction>(*window, "mmiSaveas")->trigger();
+    EXPECT_EQ(qhc::ReadDocumentFile(path, qhc::kDefaultDocumentKey).lines, QStringList{"1+2"});
 }
 
 struct ValueCase {
