@@ -86,6 +86,9 @@ class FocusFrame final : public QWidget {
     explicit FocusFrame(QWidget& control) : QWidget(&control), control(control) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        // A skin's "QWidget { background-color: ... }" would fill it and hide
+        // the control.
+        setStyleSheet(QStringLiteral("background: transparent;"));
         setGeometry(control.rect());
         hide();
         control.installEventFilter(this);

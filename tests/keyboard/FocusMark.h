@@ -3,6 +3,7 @@
 // focus differs from its picture without it. For a control that edits text
 // only its edge counts, where the skins and styles draw the frames of focused
 // fields: inside, its caret would differ anyway.
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QImage>
@@ -42,6 +43,26 @@ inline QImage PictureOf(QWidget& control) {
         for (int x = inside.left(); x <= inside.right(); ++x)
             picture.setPixel(x, y, 0);
     return picture;
+}
+
+// The colour in the middle of `control`.
+inline QRgb MiddleOf(QWidget& control) {
+    QApplication::processEvents();
+    const QImage picture = control.grab().toImage();
+    return picture.pixel(picture.rect().center());
+}
+
+// True when an editor or view (whose focus mark is drawn over it) shows its
+// content with the focus as without it: the mark leaves the middle alone.
+inline bool KeepsItsContentWithTheFocus(QWidget& control) {
+    if (!qobject_cast<QAbstractScrollArea*>(&control))
+        return true;
+    control.clearFocus();
+    const QRgb without = MiddleOf(control);
+    control.setFocus(Qt::TabFocusReason);
+    const QRgb with = MiddleOf(control);
+    control.clearFocus();
+    return with == without;
 }
 
 // True when `control` looks different with the focus.

@@ -100,7 +100,8 @@ TEST(FullEditionWindows, ToolbarButtonsTakeNoFocus) {
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
 }
 
-// Every control Tab reaches shows the focus, under every skin and without one.
+// Every control Tab reaches shows the focus, under every skin and without one,
+// and an editor or view still shows its content then.
 class FocusMarkUnderSkin : public ::testing::TestWithParam<QString> {
   protected:
     void SetUp() override {
@@ -120,9 +121,12 @@ TEST_P(FocusMarkUnderSkin, OnEveryControlOfEveryWindow) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << name;
         const QWidgetList stops = TabStopsOf(*window);
         EXPECT_FALSE(stops.isEmpty()) << name;
-        for (QWidget* control : stops)
-            EXPECT_TRUE(ShowsFocus(*control)) << name << ": " << control->objectName().toStdString()
-                                              << " (" << control->metaObject()->className() << ")";
+        for (QWidget* control : stops) {
+            const std::string what = name + ": " + control->objectName().toStdString() + " (" +
+                                     control->metaObject()->className() + ")";
+            EXPECT_TRUE(ShowsFocus(*control)) << what;
+            EXPECT_TRUE(KeepsItsContentWithTheFocus(*control)) << what;
+        }
     }
 }
 

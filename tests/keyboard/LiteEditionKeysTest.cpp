@@ -39,9 +39,12 @@ TEST(LiteEditionWindow, EveryControlShowsTheFocus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QWidgetList stops = TabStopsOf(window);
     ASSERT_FALSE(stops.isEmpty());
-    for (QWidget* control : stops)
-        EXPECT_TRUE(ShowsFocus(*control)) << control->objectName().toStdString() << " ("
-                                          << control->metaObject()->className() << ")";
+    for (QWidget* control : stops) {
+        const std::string what =
+            control->objectName().toStdString() + " (" + control->metaObject()->className() + ")";
+        EXPECT_TRUE(ShowsFocus(*control)) << what;
+        EXPECT_TRUE(KeepsItsContentWithTheFocus(*control)) << what;
+    }
 }
 
 } // namespace
