@@ -1,5 +1,6 @@
 #include "U_About.h"
 
+#include "KeyboardRules.h"
 #include "WindowParts.h"
 
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
 
     btnOK = new QPushButton(QStringLiteral("确定"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
+    SetDefaultButton(*this, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;

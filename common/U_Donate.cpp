@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "ClickLabel.h"
+#include "KeyboardRules.h"
 #include "UiServices.h"
 #include "WindowParts.h"
 
@@ -46,6 +47,8 @@ TfrmDonate::TfrmDonate(QWidget* parent)
     btnClose = new QPushButton(QStringLiteral("关闭"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    // Enter closes the window; the donation page opens only when asked for.
+    SetDefaultButton(*this, btnClose);
 
     auto* donateRow = new QHBoxLayout;
     donateRow->addWidget(btnDonate);
@@ -70,6 +73,11 @@ TfrmDonate::TfrmDonate(QWidget* parent)
     layout->addLayout(donateRow);
     layout->addLayout(closeRow);
     CenterOnScreen(*this);
+}
+
+void TfrmDonate::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    btnClose->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmDonate::btnDonateClick() {

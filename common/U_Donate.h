@@ -11,6 +11,10 @@ class TfrmDonate : public QDialog {
   public:
     explicit TfrmDonate(QWidget* parent = nullptr);
 
+  protected:
+    // Every showing starts on "关闭".
+    void showEvent(QShowEvent* event) override;
+
   private:
     void btnDonateClick();
     void lblDonateUrlClick();

@@ -42,17 +42,22 @@ QString LiteHistoryLine(const QString& typed, const QString& resultText, bool ke
     return oneLine + (keepSpace ? QStringLiteral(" = ") : QStringLiteral("=")) + resultText;
 }
 
+QString ExpressionOfHistoryLine(const QString& line) {
+    return line.left(line.indexOf(u'=')).trimmed();
+}
+
 LiteCalculation CalculateLite(TMDParser& parser, const QString& input, int decimals,
                               const LiteTextOptions& options) {
     const QString typed = TypedExpression(input);
     // Blanks left between removed equals signs ("= =") count as empty too: the
     // parser would take the empty text as 0 and the history would get " =0".
     if (IsBlankText(typed))
-        return {LiteOutcome::Empty, {}, {}};
+        return {LiteOutcome::Empty, {}, {}, 0};
     const QString working = PrepareLiteExpression(typed, options.filtrateComma);
     const CheckedValue checked = CheckAndEvaluate(parser, working);
     if (!checked.valid)
-        return {LiteOutcome::Invalid, QStringLiteral("0"), {}};
+        return {LiteOutcome::Invalid, QStringLiteral("0"), {}, 0};
     const QString result = LiteResultText(checked.value, decimals);
-    return {LiteOutcome::Calculated, result, LiteHistoryLine(typed, result, options.keepSpace)};
+    return {LiteOutcome::Calculated, result, LiteHistoryLine(typed, result, options.keepSpace),
+            checked.value};
 }

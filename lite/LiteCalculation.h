@@ -30,6 +30,7 @@ struct LiteCalculation {
     LiteOutcome outcome = LiteOutcome::Empty;
     QString resultText;  // the result field's text ("0" when invalid)
     QString historyLine; // the history's line; empty unless calculated
+    double value = 0;    // the value calculated; 0 unless calculated
 };
 
 // The typed expression: trimmed of blanks and control codes at both ends, then
@@ -52,6 +53,11 @@ QString LiteResultText(double value, int decimals);
 // The typed expression, "=" (or " = " with `keepSpace`), the result text; always
 // one line: line breaks in the expression show as blanks.
 QString LiteHistoryLine(const QString& typed, const QString& resultText, bool keepSpace);
+
+// The typed expression of a history line: the text before its "=", without the
+// blank a " = " puts before it (a typed expression has no "=" and no blanks at
+// its ends). A line without "=" is taken whole, trimmed.
+QString ExpressionOfHistoryLine(const QString& line);
 
 // The whole calculation of one input line.
 LiteCalculation CalculateLite(TMDParser& parser, const QString& input, int decimals,

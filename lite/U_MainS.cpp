@@ -4,6 +4,8 @@
 #include "ClampingSpinBox.h"
 #include "ClickLabel.h"
 #include "IniFile.h"
+#include "KeyboardRules.h"
+#include "LiteCalculation.h"
 #include "LiteSettings.h"
 #include "MDParser10.h"
 #include "ProgramPaths.h"
@@ -24,8 +26,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace {
@@ -191,10 +195,19 @@ void TfrmMain::BuildControls() {
     setCentralWidget(client);
 
     connect(btnCalc, &QPushButton::clicked, this, &TfrmMain::btnCalcClick);
+    connect(btnCalc, &QPushButton::clicked, this, &TfrmMain::ReturnToInput);
     connect(btnFont, &QPushButton::clicked, this, &TfrmMain::btnFontClick);
     connect(btnSaveas, &QPushButton::clicked, this, &TfrmMain::btnSaveasClick);
     connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
-    edtExpression->installEventFilter(this);
+    connect(btnClear, &QPushButton::clicked, this, &TfrmMain::ReturnToInput);
+    for (QObject* watched :
+         {static_cast<QObject*>(edtExpression), static_cast<QObject*>(setXsws),
+          static_cast<QObject*>(memHistory), static_cast<QObject*>(memHistory->viewport())})
+        watched->installEventFilter(this);
+    // Enter in the input line calculates when the key is released (the
+    // calculation's own rule), so no button is the default one.
+    SetDefaultButton(*this, nullptr);
+    MarkFocus(*memHistory);
 }
 
 QCheckBox* TfrmMain::AddOption(QWidget* parent, const char* boxName, const char* labelName,
@@ -271,6 +284,23 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    const bool enterPress =
+        keyPress && (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter);
+    if (watched == edtExpression && keyPress && InputKeyPress(*keyEvent))
+        return true;
+    if (watched == setXsws && enterPress)
+        ReshowResult(); // and the box takes the key as well
+    if (watched == memHistory && enterPress) {
+        TakeHistoryLine(memHistory->textCursor().block().text());
+        return true;
+    }
+    if (watched == memHistory->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
+        TakeHistoryLine(memHistory->cursorForPosition(at).block().text());
+        return true;
+    }
     if (watched == edtExpression &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -285,6 +315,59 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- keyboard ----
+
+bool TfrmMain::InputKeyPress(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        RecallOlderExpression();
+        return true;
+    case Qt::Key_Down:
+        RecallNewerExpression();
+        return true;
+    case Qt::Key_Escape:
+        ClearInput();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmMain::ReturnToInput() {
+    edtExpression->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::RecallOlderExpression() {
+    if (const auto older = Recall.Older(edtExpression->text()))
+        edtExpression->setText(*older);
+}
+
+void TfrmMain::RecallNewerExpression() {
+    if (const auto newer = Recall.Newer())
+        edtExpression->setText(*newer);
+}
+
+void TfrmMain::ClearInput() {
+    edtExpression->clear();
+    Recall.Reset();
+}
+
+void TfrmMain::ReshowResult() {
+    if (ShownValue)
+        edtResult->setText(LiteResultText(*ShownValue, setXsws->shownValue()));
+}
+
+void TfrmMain::TakeHistoryLine(const QString& line) {
+    const QString expression = ExpressionOfHistoryLine(line);
+    if (expression.isEmpty())
+        return;
+    edtExpression->setText(expression);
+    Recall.Reset();
+    ReturnToInput();
 }
 
 void TfrmMain::SetHistoryColors(const QColor& background, const QColor& text) {

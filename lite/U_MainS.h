@@ -9,6 +9,7 @@
 // are built from the table in LiteMenuTable.cpp.
 //
 // Controls are private: the program and the tests reach them by object name.
+#include "ExpressionRecall.h"
 #include "LiteMenuTable.h"
 
 #include <QColor>
@@ -16,10 +17,12 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -89,6 +92,21 @@ class TfrmMain : public QMainWindow {
     void pnlKeepSpaceClick();
     void edtExpressionKeyUp();
 
+    // ---- keyboard ----
+    // After a click on 计算 or 清空 typing goes on in the input line.
+    void ReturnToInput();
+    // Up and Down in the input line: an older or a newer expression of this run.
+    void RecallOlderExpression();
+    void RecallNewerExpression();
+    // Escape in the input line.
+    void ClearInput();
+    // Enter in the decimals box: the result shown again with the decimals now set.
+    void ReshowResult();
+    // A double-click on a history line, or Enter on it: its expression into the
+    // input line.
+    void TakeHistoryLine(const QString& line);
+    bool InputKeyPress(const QKeyEvent& key);
+
     // ---- window ----
     void FormCreate();
     void FormResize();
@@ -111,6 +129,9 @@ class TfrmMain : public QMainWindow {
     QFont FontDialogFont;
     QColor FontDialogColor;
     bool EnterPressedInExpression = false;
+    ExpressionRecall Recall;
+    // The value the result field shows; nothing while it shows "0" for no result.
+    std::optional<double> ShownValue;
 
     // ---- controls ----
     QWidget* pnlExpression = nullptr;

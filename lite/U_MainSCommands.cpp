@@ -36,19 +36,24 @@ void TfrmMain::btnCalcClick() {
     const LiteCalculation outcome =
         CalculateLite(*mdpCalc, edtExpression->text(), setXsws->shownValue(),
                       {chkFiltrateComma->isChecked(), chkKeepSpace->isChecked()});
+    if (outcome.outcome != LiteOutcome::Empty)
+        Recall.Add(edtExpression->text());
     switch (outcome.outcome) {
     case LiteOutcome::Empty:
         return;
     case LiteOutcome::Invalid:
         edtResult->setText(outcome.resultText);
+        ShownValue.reset();
         platform::ui().messageBox(this, kAppTitle, kInvalidExpressionMessage, MsgIcon::Warning,
                                   MsgButtons::Ok);
         return;
     case LiteOutcome::Calculated:
         edtResult->setText(outcome.resultText);
+        ShownValue = outcome.value;
         if (chkClearInputAndResult->isChecked()) {
             edtExpression->clear();
             edtResult->setText(QStringLiteral("0"));
+            ShownValue.reset();
         }
         if (chkAutoAdd->isChecked())
             memHistory->appendPlainText(outcome.historyLine);

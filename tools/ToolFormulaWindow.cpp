@@ -1,6 +1,7 @@
 #include "ToolFormulaWindow.h"
 
 #include "ClampingSpinBox.h"
+#include "KeyboardRules.h"
 #include "UiServices.h"
 #include "WindowParts.h"
 #include "qhLongIntCalcInput.h"
@@ -37,6 +38,7 @@ ToolFormulaWindow::ToolFormulaWindow(QWidget* parent, const QString& objectName,
     setFont(ArialFont(12));
     createControls();
     layOutControls(letter, notes);
+    SetDefaultButton(*this, btnCalculate);
     SetUpToolWindow(*this, caption);
 }
 

@@ -11,14 +11,15 @@
 
 namespace {
 
-// True when the key press types characters (backspace and Enter among them).
+// True when the key press types characters (backspace among them). Enter types
+// nothing in a one-line box: it runs the window's command (KeyboardRules.h).
 bool typesCharacters(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers();
     const bool shortcut =
         (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
     const QString text = event.text();
     return !shortcut && !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control && c != u'\b' && c != u'\r';
+        return c.category() == QChar::Other_Control && c != u'\b';
     });
 }
 

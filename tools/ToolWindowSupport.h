@@ -34,8 +34,8 @@ void LayOutConversionWindow(QWidget& window, const CaptionedField& number,
 // A window's key filter for one box: `keyPress` sees every character a key press
 // in the box types and sets one it discards to the null character. True when
 // `event` is a key press to discard before it reaches the box. Keys that type
-// nothing (arrows, Delete) and edit shortcuts (Ctrl+C, Ctrl+V, Ctrl+A) do not go
-// through the filter; Ctrl with Alt is AltGr on some keyboards and types
+// nothing (arrows, Delete, Enter) and edit shortcuts (Ctrl+C, Ctrl+V, Ctrl+A) do
+// not go through the filter; Ctrl with Alt is AltGr on some keyboards and types
 // characters.
 bool DiscardedByKeyFilter(const QEvent& event, const std::function<void(QChar&)>& keyPress);
 

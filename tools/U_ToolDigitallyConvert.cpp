@@ -1,6 +1,7 @@
 #include "U_ToolDigitallyConvert.h"
 
 #include "BaseConversion.h"
+#include "KeyboardRules.h"
 #include "ToolWindowSupport.h"
 #include "UiServices.h"
 #include "WindowParts.h"
@@ -16,6 +17,7 @@ TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(QWidget* parent) : QWidget(pa
     setFont(ArialFont(12));
     FormCreate();
     layOutControls();
+    SetDefaultButton(*this, btnConvert);
     SetUpToolWindow(*this, QStringLiteral("进制转换"), QSize(500, 205));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ClampingSpinBox.h"
 #include "FileNames.h"
+#include "KeyboardRules.h"
 #include "LoanScheduleModel.h"
 #include "SaveFileQuestion.h"
 #include "ToolWindowSupport.h"
@@ -61,6 +62,7 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(QWidget* parent) : QWidget(parent) {
     setFont(ArialFont(12));
     FormCreate();
     setTabOrder();
+    SetDefaultButton(*this, btnCalc);
     resize(776, 506);
     setMinimumSize(minimumSizeHint().expandedTo(QSize(600, 300)));
     CenterOnScreen(*this);
@@ -194,6 +196,7 @@ QTableView* TfrmToolLoanCalc::createScheduleList(const MethodTab& tab, QWidget* 
     list->addAction(exportAction);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    MarkFocus(*list);
     this->*tab.list = list;
     this->*tab.model = model;
     this->*tab.exportAction = exportAction;
@@ -211,10 +214,8 @@ QLineEdit* TfrmToolLoanCalc::createTotalBox(const char* name, QWidget* parent) {
 void TfrmToolLoanCalc::setTabOrder() {
     // The page tabs (the tab widget's focus proxy) come before the page they show;
     // the widgets of the hidden page are skipped.
-    QWidget* chain[] = {spnDkje, spnDknx,      edtDknll,     drpLlzk, btnCalc,      pgcSchedules,
-                        lvwDebx, edtDebxZhkje, edtDebxZzflx, lvwDebj, edtDebjZhkje, edtDebjZzflx};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    SetFocusChain({spnDkje, spnDknx, edtDknll, drpLlzk, btnCalc, pgcSchedules, lvwDebx,
+                   edtDebxZhkje, edtDebxZzflx, lvwDebj, edtDebjZhkje, edtDebjZzflx});
 }
 
 void TfrmToolLoanCalc::clearSchedules() {

@@ -1,5 +1,6 @@
 #include "U_ToolLongIntCalc.h"
 
+#include "KeyboardRules.h"
 #include "ToolWindowSupport.h"
 #include "UiServices.h"
 #include "WindowParts.h"
@@ -40,6 +41,7 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(QWidget* parent) : QWidget(parent) {
     setFont(ArialFont(12));
     createControls();
     layOutControls();
+    SetDefaultButton(*this, btnCalculate);
     SetUpToolWindow(*this, kCaption, QSize(500, 252));
 }
 

@@ -1,5 +1,6 @@
 #include "U_ToolMeasurementConvert.h"
 
+#include "KeyboardRules.h"
 #include "ToolWindowSupport.h"
 #include "WindowParts.h"
 #include "qhMeasurement.h"
@@ -15,6 +16,7 @@ TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(QWidget* parent) : QWidge
     setFont(ArialFont(12));
     FormCreate();
     layOutControls();
+    SetDefaultButton(*this, btnConvert);
     SetUpToolWindow(*this, QStringLiteral("度量转换"), QSize(500, 205));
 }
 

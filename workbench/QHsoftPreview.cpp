@@ -3,6 +3,7 @@
 #include "UiServices.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPrinter>
@@ -33,6 +34,10 @@ TQHsoftPreview::TQHsoftPreview(QWidget* parent) : QAbstractScrollArea(parent) {
     PageSizePx = QSize(qRound(kLetterInches.width() * logicalDpiX()),
                        qRound(kLetterInches.height() * logicalDpiY()));
     ZoomFactor = FittedZoom();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!ScrollingToPage)
+            SetCurrent(PageAtTopOfView());
+    });
 }
 
 TQHsoftPreview::~TQHsoftPreview() {
@@ -79,6 +84,8 @@ void TQHsoftPreview::Clear() {
     UpdateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
+    SetCurrent(0);
+    emit currentPageChanged(); // the count changed
     viewport()->update();
 }
 
@@ -96,6 +103,7 @@ void TQHsoftPreview::EndPage() {
     Pages.push_back(std::move(OpenPage));
     OpenPage = QPicture();
     UpdateScrollBars();
+    emit currentPageChanged(); // the count changed
     viewport()->update();
 }
 
@@ -188,6 +196,53 @@ void TQHsoftPreview::UpdateScrollBars() {
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setRange(0, std::max(0, content.height() - view.height()));
     verticalScrollBar()->setPageStep(view.height());
+}
+
+int TQHsoftPreview::PageAtTopOfView() const {
+    const int rowHeight = ScaledPageSize().height() + kPageGap;
+    const int row =
+        std::clamp(verticalScrollBar()->value() / rowHeight, 0, std::max(0, Rows() - 1));
+    return std::min(row * Columns(), std::max(0, PageCount() - 1));
+}
+
+void TQHsoftPreview::SetCurrent(int index) {
+    if (index == Current)
+        return;
+    Current = index;
+    emit currentPageChanged();
+}
+
+void TQHsoftPreview::ShowPage(int index) {
+    if (Pages.empty())
+        return;
+    const int page = std::clamp(index, 0, PageCount() - 1);
+    const QRect rect = PageRectInContent(page);
+    ScrollingToPage = true;
+    verticalScrollBar()->setValue(rect.top() - kPageGap);
+    if (rect.left() < horizontalScrollBar()->value() ||
+        rect.right() > horizontalScrollBar()->value() + viewport()->width())
+        horizontalScrollBar()->setValue(rect.left() - kPageGap);
+    ScrollingToPage = false;
+    SetCurrent(page);
+}
+
+void TQHsoftPreview::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+        ShowPage(Current + 1);
+        break;
+    case Qt::Key_PageUp:
+        ShowPage(Current - 1);
+        break;
+    case Qt::Key_Home:
+        ShowPage(0);
+        break;
+    case Qt::Key_End:
+        ShowPage(PageCount() - 1);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event); // the arrows scroll
+    }
 }
 
 void TQHsoftPreview::paintEvent(QPaintEvent* event) {

@@ -10,8 +10,12 @@
 // recording once more, stretched onto the printer's printable page.
 //
 // The view scrolls with its scroll bars, the mouse wheel and, in drag mode, by
-// dragging the pages with the left button; a click marks its page. The page
-// size comes from the default printer through the desktop seam.
+// dragging the pages with the left button; a click marks its page. From the
+// keyboard (the view takes the focus by Tab) the
+// arrows scroll, Page Up and Page Down go to the previous and the next page,
+// Home and End to the first and the last. The current page is the one the keys
+// went to last, or the first one in the top row of the view after scrolling.
+// The page size comes from the default printer through the desktop seam.
 #include "PreviewLayout.h"
 
 #include <QAbstractScrollArea>
@@ -68,6 +72,10 @@ class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
     bool FitsPageWidth() const { return FitWidth; }
 
     int SelectedPage() const { return Selected; } // -1: none clicked yet
+    int CurrentPage() const { return Current; }   // 0 when there are no pages
+    // Makes page `index` (brought into range) current and scrolls its top left
+    // corner into the view's top left corner, as far as the view scrolls.
+    void ShowPage(int index);
     // Where page `index` stands in the view, in viewport pixels.
     QRect PageRectInView(int index) const;
 
@@ -78,7 +86,12 @@ class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
     // no default printer or it could not be started.
     bool Print();
 
+  signals:
+    // The current page or the number of pages changed.
+    void currentPageChanged();
+
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -99,6 +112,9 @@ class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
     // Applies a new factor, keeping the view's top left corner on the same spot.
     void ApplyZoom(double factor);
     void UpdateScrollBars();
+    // The first page in the top row of the view.
+    int PageAtTopOfView() const;
+    void SetCurrent(int index);
 
     QSize PageSizePx;
     std::vector<QPicture> Pages;
@@ -108,6 +124,8 @@ class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
     bool FitWidth = true;
     PreviewMouseMode Mode = PreviewMouseMode::None;
     int Selected = -1;
+    int Current = 0;
+    bool ScrollingToPage = false; // ShowPage's own scrolling keeps its page current
     bool Dragging = false;
     QPoint DragStart;       // where the left button went down
     QPoint DragStartOffset; // the scroll position then

@@ -4,6 +4,7 @@
 #include "ClampingSpinBox.h"
 #include "ClickLabel.h"
 #include "FindReplaceDialogs.h"
+#include "KeyboardRules.h"
 #include "MDParser10.h"
 #include "PlainRichEdit.h"
 #include "QhcDocument.h"
@@ -127,6 +128,11 @@ void TfrmMain::FormCreate() {
     for (QWidget* field : {static_cast<QWidget*>(retText), static_cast<QWidget*>(edtResult),
                            static_cast<QWidget*>(setXsws)})
         LetMenuShortcutsWin(field);
+    // Tab types a tab in the sheet; Ctrl+Tab leaves it, and Tab from the result
+    // field comes back to it.
+    LetCtrlTabLeave(*retText);
+    MarkFocus(*retText);
+    SetFocusChain({retText, setXsws, chkAutoCopy, edtResult});
     SetCompanionWindows({}); // their commands wait for the windows
 
     CheckFileTypeAssociation();

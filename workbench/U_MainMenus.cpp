@@ -64,6 +64,9 @@ void TfrmMain::BuildMenusAndToolbar() {
         button->setIcon(iltList(row.image));
         button->setToolTip(row.hint);
         button->setAutoRaise(true);
+        // As in every Qt application, toolbar buttons are for the mouse: the
+        // keyboard reaches their commands through the menu and its shortcuts.
+        button->setFocusPolicy(Qt::NoFocus);
         // The button runs its menu item and is available exactly when the item is.
         QAction* action = this->*row.action;
         connect(button, &QToolButton::clicked, action, &QAction::trigger);

@@ -1,6 +1,7 @@
 #include "U_Preview.h"
 
 #include "AppInfo.h"
+#include "KeyboardRules.h"
 #include "QHsoftPreview.h"
 #include "UiServices.h"
 #include "WindowParts.h"
@@ -74,6 +75,9 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
     top->addWidget(btnPrintNow);
     top->addWidget(btnClose);
     top->addStretch();
+    lblPage = new QLabel(pnlTop);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    top->addWidget(lblPage);
 
     npvNicePreview = new TQHsoftPreview(this);
     npvNicePreview->setObjectName(QStringLiteral("npvNicePreview"));
@@ -87,6 +91,13 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
     connect(drpZoom, &QComboBox::activated, this, &TQHsoftPreviewForm::drpZoomChange);
     connect(btnPrintNow, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnPrintNowClick);
     connect(btnClose, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnCloseClick);
+    connect(npvNicePreview, &TQHsoftPreview::currentPageChanged, this,
+            &TQHsoftPreviewForm::ShowPageNumber);
+    // Enter presses the focused button; there is no default one, so Enter in
+    // the zoom list prints nothing. The page view is the last Tab stop.
+    SetDefaultButton(*this, nullptr);
+    MarkFocus(*npvNicePreview);
+    ShowPageNumber();
     FormCreate();
     CenterOnScreen(*this);
 }
@@ -124,6 +135,13 @@ void TQHsoftPreviewForm::drpZoomChange(int index) {
         npvNicePreview->FitPageWidth();
     }
     npvNicePreview->SetMouseMode(PreviewMouseMode::Drag);
+}
+
+void TQHsoftPreviewForm::ShowPageNumber() {
+    const int count = npvNicePreview->PageCount();
+    lblPage->setText(QStringLiteral("第 %1 页 / 共 %2 页")
+                         .arg(count > 0 ? npvNicePreview->CurrentPage() + 1 : 0)
+                         .arg(count));
 }
 
 void TQHsoftPreviewForm::btnPrintNowClick() {

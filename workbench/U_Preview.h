@@ -29,11 +29,14 @@ class TQHsoftPreviewForm : public QDialog {
     void drpZoomChange(int index);
     void btnPrintNowClick();
     void btnCloseClick();
+    // "第 N 页 / 共 M 页": the view's current page and the number of pages.
+    void ShowPageNumber();
 
     QWidget* pnlTop = nullptr;
     QLabel* lblZoom = nullptr;
     QComboBox* drpZoom = nullptr;
     QPushButton* btnPrintNow = nullptr;
     QPushButton* btnClose = nullptr;
+    QLabel* lblPage = nullptr;
     TQHsoftPreview* npvNicePreview = nullptr;
 };

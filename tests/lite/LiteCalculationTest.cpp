@@ -83,6 +83,12 @@ TEST_P(LiteCalculationTest, OutcomeResultAndHistoryLine) {
     EXPECT_EQ(outcome.outcome, c.outcome);
     EXPECT_EQ(outcome.resultText, QString::fromUtf8(c.result));
     EXPECT_EQ(outcome.historyLine, QString::fromUtf8(c.history));
+    if (outcome.outcome != LiteOutcome::Calculated)
+        return;
+    // The value shows again as the result text, and the history line gives
+    // back the typed expression (a double-click on it fills the input line).
+    EXPECT_EQ(LiteResultText(outcome.value, c.decimals), outcome.resultText);
+    EXPECT_EQ(ExpressionOfHistoryLine(outcome.historyLine), TypedExpression(c.input));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LiteCalculationTest, ::testing::ValuesIn(kCalculationCases),
@@ -119,6 +125,11 @@ TEST_P(LitePreparationTest, TextHandedToTheParser) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, LitePreparationTest, ::testing::ValuesIn(kPreparationCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExpressionOfHistoryLine, LineWithoutEqualsSignIsTakenWhole) {
+    EXPECT_EQ(ExpressionOfHistoryLine(QStringLiteral(" 1+2 ")), "1+2");
+    EXPECT_EQ(ExpressionOfHistoryLine(QString()), "");
+}
 
 TEST(LiteResultText, RoundsToFifteenSignificantDigitsBeforeFormatting) {
     EXPECT_EQ(LiteResultText(0.1 + 0.2, 8), "0.30000000");

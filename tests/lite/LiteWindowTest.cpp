@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -130,6 +131,31 @@ TEST_F(LiteWindowTest, ReleaseOfEnterWithoutItsPressDoesNothing) {
     expression()->setText(QStringLiteral("1+("));
     QTest::keyRelease(expression(), Qt::Key_Return);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// After a click on 计算 or 清空 typing goes on in the input line.
+TEST_F(LiteWindowTest, ClickOnCalcOrClearReturnsToTheInput) {
+    for (const char* name : {"btnCalc", "btnClear"}) {
+        if (QLatin1String(name) == QLatin1String("btnClear"))
+            ui.answerMessage(MsgResult::No);
+        control<QCheckBox>("chkAutoAdd")->setFocus();
+        QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+        EXPECT_TRUE(expression()->hasFocus()) << name;
+    }
+}
+
+TEST_F(LiteWindowTest, DoubleClickOnHistoryLinePutsItsExpressionIntoTheInput) {
+    option("chkKeepSpace")->setChecked(true);
+    enter(QStringLiteral("1 + 2"));
+    enter(QStringLiteral("3*4="));
+    expression()->setText(QStringLiteral("9"));
+    history()->setFocus();
+    const QRect secondLine =
+        history()->cursorRect(QTextCursor(history()->document()->findBlockByNumber(1)));
+    QTest::mouseDClick(history()->viewport(), Qt::LeftButton, {}, secondLine.center());
+    EXPECT_EQ(expression()->text(), QStringLiteral("3*4"));
+    EXPECT_TRUE(expression()->hasFocus());
+    EXPECT_EQ(history()->toPlainText(), QStringLiteral("1 + 2 = 3.00\n3*4 = 12.00"));
 }
 
 TEST_F(LiteWindowTest, ButtonAndBothMenuItemsCalculate) {

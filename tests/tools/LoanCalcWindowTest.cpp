@@ -285,15 +285,14 @@ INSTANTIATE_TEST_SUITE_P(
                     platform::MsgIcon::Critical}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LoanCalcWindow, RateBoxTakesOnlyDigitsPointAndEnter) {
+// Enter in the box is the window's command key: the key table tests it.
+TEST_F(LoanCalcWindow, RateBoxTakesOnlyDigitsAndPoint) {
     QLineEdit* rate = child<QLineEdit>(window, "edtDknll");
     rate->clear();
     QTest::keyClicks(rate, "5a-,.E2x5");
     EXPECT_EQ(rate->text(), QStringLiteral("5.25"));
     QTest::keyClick(rate, Qt::Key_Backspace);
     EXPECT_EQ(rate->text(), QStringLiteral("5.2"));
-    QTest::keyClick(rate, Qt::Key_Return);
-    EXPECT_EQ(rows("lvwDebx"), 0) << "Enter triggers nothing";
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
