@@ -50,7 +50,7 @@ std::string operationKinds(const TMDParser& parser) {
 int runRawMode(std::istream& in, std::ostream& out, bool showOperations) {
     TMDParser parser;
     std::string line;
-    while (std::getline(in, line)) {
+    while (out && std::getline(in, line)) { // an output that fails ends the run
         try {
             parser.SetExpression(line);
         } catch (const EMathError& fault) {

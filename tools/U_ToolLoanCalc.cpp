@@ -4,6 +4,7 @@
 #include "LoanScheduleModel.h"
 #include "ToolWindowSupport.h"
 #include "UiServices.h"
+#include "WholeFile.h"
 #include "WindowParts.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -30,15 +30,6 @@ constexpr int kInputPanelHeight = 97;
 constexpr int kTotalsPanelHeight = 63;
 constexpr int kRowHeight = 20;
 constexpr int kColumnWidth = 100;
-
-// Writes the file whole or not at all: a failed save leaves the file it would
-// replace as it was. Returns the error text, empty on success.
-QString saveWhole(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
-        return {};
-    return file.errorString();
-}
 
 } // namespace
 
@@ -265,8 +256,8 @@ void TfrmToolLoanCalc::exportSchedule(const MethodTab& tab) {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     const QString error =
-        saveWhole(path, LoanScheduleText::CsvFileContents(
-                            LoanScheduleText::ScheduleCsv(model.method(), model.schedule())));
+        WriteWholeFile(path, LoanScheduleText::CsvFileContents(
+                                 LoanScheduleText::ScheduleCsv(model.method(), model.schedule())));
     if (!error.isEmpty())
         ShowStandardError(this, QStringLiteral("无法保存文件“%1”：%2").arg(path, error));
 }
