@@ -1,6 +1,7 @@
 #include "DocumentCommands.h"
 #include "ConsoleText.h"
 
+#include "InputFiles.h"
 #include "QhcDocument.h"
 #include "SheetCalculation.h"
 
@@ -14,29 +15,29 @@ QString fromLocalPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The document's lines, or nothing with the message written: a damaged line
+// The document's text, or nothing with the message written: a damaged line
 // spoils the whole document, so nothing is taken from it.
-std::optional<QStringList> readDocument(const std::string& path, std::ostream& err) {
-    const qhc::DecodedDocument document =
+std::optional<qhc::DecodedDocument> readDocument(const std::string& path, std::ostream& err) {
+    qhc::DecodedDocument document =
         qhc::ReadDocumentFile(fromLocalPath(path), qhc::kDefaultDocumentKey);
     if (!document.ok()) {
         err << document.error.toStdString() << '\n';
         return std::nullopt;
     }
     if (document.oddLines > 0) {
-        err << qhc::kOddLineMessage.toStdString() << '\n';
+        err << document.oddLinesMessage().toStdString() << '\n';
         return std::nullopt;
     }
-    return document.lines;
+    return document;
 }
 
 int toDocument(const std::string& textPath, const std::string& documentPath, std::ostream& err) {
-    QFile text(fromLocalPath(textPath));
-    if (!text.open(QIODevice::ReadOnly)) {
-        err << "qhcalc-cli: cannot read " << textPath << '\n';
+    const InputText text = readInputFile(textPath);
+    if (!text.ok()) {
+        err << "qhcalc-cli: " << text.error << '\n';
         return 2;
     }
-    const QStringList lines = DocumentLinesOf(DecodeConsoleText(text.readAll()));
+    const QStringList lines = DocumentLinesOf(DecodeConsoleText(text.text));
     const QString error =
         qhc::WriteDocumentFile(fromLocalPath(documentPath), lines, qhc::kDefaultDocumentKey);
     if (!error.isEmpty()) {
@@ -47,11 +48,11 @@ int toDocument(const std::string& textPath, const std::string& documentPath, std
 }
 
 int fromDocument(const std::string& path, std::ostream& out, std::ostream& err) {
-    const auto lines = readDocument(path, err);
-    if (!lines)
+    const auto document = readDocument(path, err);
+    if (!document)
         return 1;
-    for (const QString& line : *lines)
-        out << line.toStdString() << '\n';
+    if (document->lineCount > 0)
+        out << document->text.toStdString() << '\n';
     return 0;
 }
 
@@ -74,8 +75,8 @@ bool isDocumentFile(const std::string& path) {
 }
 
 std::optional<std::string> readDocumentSheet(const std::string& path, std::ostream& err) {
-    const auto lines = readDocument(path, err);
-    if (!lines)
+    const auto document = readDocument(path, err);
+    if (!document)
         return std::nullopt;
-    return lines->join(QLatin1Char('\n')).toStdString();
+    return document->text.toStdString();
 }

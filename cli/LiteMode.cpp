@@ -27,7 +27,8 @@ int runLiteLines(std::istream& in, std::ostream& out, std::ostream& err, int dec
     TMDParser parser;
     int status = 0;
     std::string bytes;
-    for (long number = 1; std::getline(in, bytes); ++number) {
+    // An output that fails ends the run.
+    for (long number = 1; out && std::getline(in, bytes); ++number) {
         if (!bytes.empty() && bytes.back() == '\r')
             bytes.pop_back();
         const QString line = DecodeConsoleText(bytes);

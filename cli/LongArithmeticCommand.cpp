@@ -12,7 +12,12 @@
 namespace {
 
 constexpr int kDone = 0;
+constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
+
+// The most quotient digits --digits may ask for: ten million digits are
+// written in well under a second; a budget beyond memory would abort.
+constexpr std::int64_t kMaxQuotientDigits = 10'000'000;
 
 constexpr std::string_view kUsage = "usage: --long add|sub|mul|div A B [--digits P]\n"
                                     "       --perm N M\n"
@@ -74,8 +79,9 @@ int runLong(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kDone;
     }
     const auto budget = parseWhole<std::int64_t>(args[5]);
-    if (!budget || *budget < 1)
-        return usageError(err, "--digits takes a whole number of at least 1");
+    if (!budget || *budget < 1 || *budget > kMaxQuotientDigits)
+        return usageError(err, "--digits takes a whole number from 1 to " +
+                                   std::to_string(kMaxQuotientDigits));
     out << qhLongIntCalc::LongDiv(a, b, *budget) << '\n';
     return kDone;
 }
@@ -93,10 +99,13 @@ int runCount(const CountCommand& command, const std::vector<std::string>& args, 
         return usageError(err, "N and M are whole numbers from " +
                                    std::to_string(qhLongIntCalc::kSmallestCount) + " to " +
                                    std::to_string(qhLongIntCalc::kLargestCount));
-    if (qhLongIntCalc::TakesMoreThanAvailable(*n, *m))
+    // The windows warn and then show the result 0; the console does the same
+    // and reports the refused input in its status.
+    const bool refused = qhLongIntCalc::TakesMoreThanAvailable(*n, *m);
+    if (refused)
         err << qhLongIntCalc::Messages::kTakenAtMostAvailable << '\n';
     out << command.routine(*n, *m) << '\n';
-    return kDone;
+    return refused ? kRefused : kDone;
 }
 
 } // namespace

@@ -52,7 +52,7 @@ int runRawMode(std::istream& in, std::ostream& out, bool showOperations) {
     TMDParser parser;
     std::string line;
     std::size_t longest = 0;
-    while (std::getline(in, line)) {
+    while (out && std::getline(in, line)) { // an output that fails ends the run
         if (line.size() > longest) {
             longest = line.size();
             PrepareHeapForInput(longest);

@@ -8,6 +8,7 @@
 //   qhcalc-cli --to-qhc TEXT-FILE OUT.qhc, --from-qhc FILE.qhc   documents
 #include "AppInfo.h"
 #include "DocumentCommands.h"
+#include "InputFiles.h"
 #include "LargeInput.h"
 #include "LiteMode.h"
 #include "LongArithmeticCommand.h"
@@ -16,11 +17,12 @@
 #include "ToolCommands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
+#include <exception>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,9 @@ constexpr const char* kHelp =
     ".qhc is read as a document. --raw prints the engine's own results; --long,\n"
     "--perm, --comb, --base, --measure and --loan print what the matching tool\n"
     "window shows; --lite calculates lines as the lite edition does.\n"
-    "Exit status: 0 done, 1 an invalid sheet or a refused input, 2 bad arguments.\n"
+    "Sheets, documents and standard input hold at most 8 MiB.\n"
+    "Exit status: 0 done, 1 an invalid sheet, a refused input or an output that\n"
+    "could not be written, 2 bad arguments or an input that cannot be read.\n"
     "Every mode with examples: man qhcalc-cli\n";
 
 int usage() {
@@ -63,25 +67,18 @@ std::string versionText() {
            "\nLicense: " + kLicense.toStdString() + '\n';
 }
 
-bool readAll(std::istream& in, std::string* text) {
-    text->clear();
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        text->append(block, std::size_t(in.gcount()));
-    return !in.bad();
-}
-
 bool parseDecimals(const std::string& text, int* decimals) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *decimals);
     return ec == std::errc() && end == text.data() + text.size() && *decimals >= 0 &&
            *decimals <= 8;
 }
 
-} // namespace
+int cannotRead(const InputText& input) {
+    std::cerr << "qhcalc-cli: " << input.error << '\n';
+    return 2;
+}
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+int run(const std::vector<std::string>& args) {
     if (auto status = runLongArithmeticCommand(args, std::cout, std::cerr))
         return *status;
     if (auto status = runToolCommand(args, std::cout, std::cerr))
@@ -124,32 +121,64 @@ int main(int argc, char** argv) {
     if (ops)
         return usage();
     for (const std::string& file : files) {
-        std::string text;
-        if (file == "-") {
-            readAll(std::cin, &text);
-        } else if (isDocumentFile(file)) {
+        if (isDocumentFile(file)) {
             // A damaged document stops the run before anything is calculated.
             auto sheet = readDocumentSheet(file, std::cerr);
             if (!sheet)
                 return 1;
-            text = std::move(*sheet);
-        } else {
-            std::ifstream in(file, std::ios::binary);
-            if (!in || !readAll(in, &text)) {
-                std::cerr << "qhcalc-cli: cannot read " << file << '\n';
-                return 2;
-            }
+            sheets.push_back(std::move(*sheet));
+            continue;
         }
-        sheets.push_back(std::move(text));
+        InputText input = file == "-" ? readStandardInput(std::cin) : readInputFile(file);
+        if (!input.ok())
+            return cannotRead(input);
+        sheets.push_back(std::move(input.text));
     }
     if (sheets.empty()) {
-        std::string text;
-        readAll(std::cin, &text);
-        sheets.push_back(std::move(text));
+        InputText input = readStandardInput(std::cin);
+        if (!input.ok())
+            return cannotRead(input);
+        sheets.push_back(std::move(input.text));
     }
     std::size_t largest = 0;
     for (const std::string& sheet : sheets)
         largest = std::max(largest, sheet.size());
     PrepareHeapForInput(largest);
     return runSheets(sheets, decimals, std::cout, std::cerr);
+}
+
+// Every failure ends with a message and a status: nothing escapes as an abort.
+int runGuarded(const std::vector<std::string>& args) {
+    try {
+        return run(args);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "qhcalc-cli: out of memory\n";
+    } catch (const std::exception& error) {
+        std::cerr << "qhcalc-cli: " << error.what() << '\n';
+    }
+    return 1;
+}
+
+// Output that could not be written (a full disk, a closed pipe) is a failure
+// of the run, found when the output is flushed at the end.
+int finishOutput(int status) {
+    // A stream that failed earlier keeps the errno of its failed write.
+    if (std::cout) {
+        errno = 0;
+        std::cout.flush();
+    }
+    if (std::cout)
+        return status;
+    const int reason = errno;
+    std::cerr << "qhcalc-cli: cannot write the output"
+              << (reason ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
+    return status != 0 ? status : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return finishOutput(runGuarded(args));
 }

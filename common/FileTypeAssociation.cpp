@@ -1,13 +1,16 @@
 #include "FileTypeAssociation.h"
 
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -49,19 +52,25 @@ QString desktopEntryText(const QString& description, const QString& exePath,
         .arg(description, DesktopExecCommand(exePath), iconName(files), files.mimeType);
 }
 
+// The desktop's small files: a pipe or a huge file in their place reads as empty.
 QString readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    constexpr qint64 kMaxListBytes = qint64(1) << 20;
+    return QString::fromUtf8(ReadWholeFile(path, kMaxListBytes).bytes);
+}
+
+QString configHome() {
+    const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment))
+        return fromEnvironment;
+    return QDir::homePath() + QStringLiteral("/.config");
 }
 
 bool writeText(const QString& path, const QString& text, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+    const QString reason = WriteWholeFile(path, text.toUtf8());
+    if (reason.isEmpty())
         return true;
-    *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("%1: %2").arg(path, reason);
     return false;
 }
 
@@ -72,10 +81,10 @@ bool copyIcon(const QString& target, QString* error) {
     if (!icon.open(QIODevice::ReadOnly))
         return true; // no picture in this build: the type works without one
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QSaveFile file(target);
-    if (file.open(QIODevice::WriteOnly) && file.write(icon.readAll()) >= 0 && file.commit())
+    const QString reason = WriteWholeFile(target, icon.readAll());
+    if (reason.isEmpty())
         return true;
-    *error = QStringLiteral("%1: %2").arg(target, file.errorString());
+    *error = QStringLiteral("%1: %2").arg(target, reason);
     return false;
 }
 
@@ -95,30 +104,43 @@ void tellTheDesktop() {
             {dataHome() + QStringLiteral("/applications")});
 }
 
+const QString kDefaultsSection = QStringLiteral("[Default Applications]");
+
+// The default application a mimeapps.list names for the type: the first entry
+// of its line in [Default Applications]; empty when it names none.
+QString defaultApplication(const QString& listPath, const QString& mimeType) {
+    bool inDefaults = false;
+    for (const QString& line : readText(listPath).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')))
+            inDefaults = trimmed == kDefaultsSection;
+        else if (inDefaults && trimmed.section(QLatin1Char('='), 0, 0).trimmed() == mimeType)
+            return trimmed.section(QLatin1Char('='), 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    }
+    return {};
+}
+
 // Sets our entry as the default application of the type in
-// $XDG_DATA_HOME/applications/mimeapps.list, keeping every other line.
+// $XDG_DATA_HOME/applications/mimeapps.list, keeping every other line, unless
+// the user's lists already name a default: then ours stays as it is.
 bool makeDefault(const FileTypeFiles& files, QString* error) {
     const QString path = dataHome() + QStringLiteral("/applications/mimeapps.list");
-    const QString entry = files.mimeType + QLatin1Char('=') +
-                          QFileInfo(files.desktopEntry).fileName() + QLatin1Char(';');
+    const QString ours = QFileInfo(files.desktopEntry).fileName();
+    for (const QString& list : {configHome() + QStringLiteral("/mimeapps.list"), path})
+        if (!defaultApplication(list, files.mimeType).isEmpty())
+            return true;
     QStringList lines = readText(path).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    const QString section = QStringLiteral("[Default Applications]");
-    qsizetype at = lines.indexOf(section);
+    qsizetype at = lines.indexOf(kDefaultsSection);
     if (at < 0) {
-        lines << section;
+        lines << kDefaultsSection;
         at = lines.size() - 1;
     }
     qsizetype i = at + 1;
-    for (; i < lines.size() && !lines[i].startsWith(QLatin1Char('[')); ++i)
-        if (lines[i].startsWith(files.mimeType + QLatin1Char('='))) {
-            if (lines[i] == entry)
-                return true;
-            lines[i] = entry;
-            return writeText(path, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), error);
-        }
-    lines.insert(i, entry);
+    while (i < lines.size() && !lines[i].startsWith(QLatin1Char('[')))
+        ++i;
+    lines.insert(i, files.mimeType + QLatin1Char('=') + ours + QLatin1Char(';'));
     return writeText(path, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), error);
 }
 
@@ -149,6 +171,14 @@ QString DesktopExecCommand(const QString& exePath) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+bool HoldsControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
+
 bool IsFileTypeRegistered(const QString& extension, const QString& typeName,
                           const QString& exePath) {
     const FileTypeFiles files = FileTypeFilesFor(typeName);
@@ -169,6 +199,13 @@ void UnregisterFileType(const QString& /*extension*/, const QString& typeName) {
 
 bool RegisterFileType(const QString& extension, const QString& typeName, const QString& description,
                       const QString& exePath) {
+    if (HoldsControlCharacter(exePath)) {
+        std::fprintf(stderr,
+                     "qhCalc: cannot register the %s file type: the program's path holds a "
+                     "control character, which a desktop entry cannot carry: %s\n",
+                     qPrintable(extension), QUrl::toPercentEncoding(exePath, "/").constData());
+        return false;
+    }
     const FileTypeFiles files = FileTypeFilesFor(typeName);
     const QString icon = iconName(files) + QStringLiteral(".png");
     QString error;

@@ -8,6 +8,12 @@
 // IsFileTypeRegistered is true only when both files are exactly what
 // RegisterFileType writes for this type and executable, so a second start
 // writes nothing and a moved executable rewrites both.
+//
+// The executable's path goes into the desktop entry's Exec line quoted and
+// escaped as the Desktop Entry Specification asks; a path holding a control
+// character (a line break would start a line of its own) is refused and
+// nothing is written. A default application the user chose for the type in
+// mimeapps.list stays: ours is set only where none is set.
 #include <QString>
 
 struct FileTypeFiles {
@@ -40,4 +46,9 @@ inline const QString kPackagedDesktopEntry =
 bool IsPackagedInstallation(const QString& exePath);
 
 // The Exec line's command: the path quoted as the desktop entry format asks.
+// The path must hold no control character (see HoldsControlCharacter).
 QString DesktopExecCommand(const QString& exePath);
+
+// Whether the text holds a control character (C0, DEL, C1) or a line or
+// paragraph separator, none of which a desktop entry's line can carry safely.
+bool HoldsControlCharacter(const QString& text);

@@ -1,5 +1,8 @@
 #include "IniFile.h"
 
+#include "FileNames.h"
+#include "WholeFile.h"
+
 // Byte strings in and out (the code page is converted here); Debian's header
 // keeps the template bodies behind SI_IMPLEMENTATION.
 #define SI_NO_CONVERSION
@@ -9,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -35,14 +37,21 @@ QString fromFileBytes(const char* bytes) {
 
 TIniFile::TIniFile(QString path) : path(std::move(path)), data(std::make_unique<Data>()) {
     data->ini.SetSpaces(false);
-    QFile file(this->path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        data->ini.LoadData(bytes.constData(), std::size_t(bytes.size()));
+    if (!QFileInfo::exists(this->path) && !QFileInfo(this->path).isSymLink())
+        return;
+    const WholeFileRead file = ReadWholeFile(this->path, kMaxSettingsBytes);
+    if (!file.ok()) {
+        readFailure = file.error;
+        return;
     }
+    data->ini.LoadData(file.bytes.constData(), std::size_t(file.bytes.size()));
 }
 
 TIniFile::~TIniFile() = default;
+
+QString TIniFile::ReadError() const {
+    return readFailure.isEmpty() ? QString() : CannotOpenFileMessage(path, readFailure);
+}
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
     return data->ini.GetValue(toFileBytes(section).c_str(), toFileBytes(key).c_str()) != nullptr;
@@ -73,11 +82,13 @@ void TIniFile::UpdateFile() {
             crlf += '\r';
         crlf += c;
     }
+    // A file that could not be read is not replaced: it is not ours to lose.
+    if (!readFailure.isEmpty())
+        throw EIniFileError(
+            QStringLiteral("Unable to write to %1. %2").arg(path, readFailure).toStdString());
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(crlf.data(), qint64(crlf.size())) != qint64(crlf.size()) || !file.commit())
-        throw EIniFileError(QStringLiteral("Unable to write to %1. %2")
-                                .arg(path, file.errorString())
-                                .toStdString());
+    const QString reason = WriteWholeFile(path, QByteArray::fromStdString(crlf));
+    if (!reason.isEmpty())
+        throw EIniFileError(
+            QStringLiteral("Unable to write to %1. %2").arg(path, reason).toStdString());
 }

@@ -12,7 +12,7 @@ QString NormalizeFolder(const QString& folder) {
     return folder + QLatin1Char('/');
 }
 
-void CollectFiles(const QString& folder, const QString& ext, bool recurse, QString& found) {
+void CollectFiles(const QString& folder, const QString& ext, bool recurse, QStringList& found) {
     const QString base = NormalizeFolder(folder);
     QDirIterator entries(base,
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -29,14 +29,12 @@ void CollectFiles(const QString& folder, const QString& ext, bool recurse, QStri
         const qsizetype point = name.lastIndexOf(QLatin1Char('.'));
         if (point < 0 || LowerAscii(name.mid(point)) != ext)
             continue;
-        if (!found.isEmpty())
-            found += QLatin1Char('|');
-        found += base + name;
+        found << base + name;
     }
 }
 
 QStringList GetFileList(const QString& folder, const QString& ext, bool recurse) {
-    QString found;
+    QStringList found;
     CollectFiles(folder, LowerAscii(TrimBlanks(ext)), recurse, found);
-    return found.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return found;
 }

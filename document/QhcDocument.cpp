@@ -2,12 +2,12 @@
 
 #include "DocumentLines.h"
 #include "FileNames.h"
+#include "WholeFile.h"
 #include "qhEncode.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -21,12 +21,53 @@ std::string toGbk(const QString& line) {
     return bytes.toStdString();
 }
 
-QString fromGbk(const std::string& bytes) {
-    QStringDecoder decoder("GB18030");
-    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+// Decodes line after line into one text with a single decoder; stateless, so
+// an incomplete character at the end of a line stays in that line.
+class TextBuilder {
+  public:
+    explicit TextBuilder(qsizetype expectedBytes) { text.reserve(expectedBytes); }
+    void appendLine(const std::string* bytes) {
+        if (lines++ > 0)
+            text += QLatin1Char('\n');
+        if (!bytes || bytes->empty())
+            return;
+        const QByteArrayView view(bytes->data(), qsizetype(bytes->size()));
+        const qsizetype used = text.size();
+        text.resize(used + decoder.requiredSpace(view.size()));
+        QChar* end = decoder.appendToBuffer(text.data() + used, view);
+        text.truncate(end - text.constData());
+    }
+    QString take() {
+        text.squeeze();
+        return std::move(text);
+    }
+    qsizetype lineCount() const { return lines; }
+
+  private:
+    QStringDecoder decoder{"GB18030", QStringConverter::Flag::Stateless};
+    QString text;
+    qsizetype lines = 0;
+};
+
+QString tooManyLines() {
+    return QStringLiteral("The document has more than %L1 lines.").arg(kMaxDocumentLines);
 }
 
 } // namespace
+
+QString OddLinesMessage(qsizetype firstLine, qsizetype count) {
+    return QStringLiteral("密文错误！第 %1 行的密文长度为奇数（共 %2 行有此错误）。")
+        .arg(firstLine)
+        .arg(count);
+}
+
+QString DecodedDocument::oddLinesMessage() const {
+    return oddLines > 0 ? OddLinesMessage(firstOddLine, oddLines) : QString();
+}
+
+QStringList DecodedDocument::lines() const {
+    return lineCount > 0 ? text.split(QLatin1Char('\n')) : QStringList();
+}
 
 QByteArray EncodeDocument(const QStringList& lines, const std::string& key) {
     std::vector<std::string> bytes;
@@ -38,41 +79,39 @@ QByteArray EncodeDocument(const QStringList& lines, const std::string& key) {
 
 DecodedDocument DecodeDocument(const QByteArray& bytes, const std::string& key) {
     DecodedDocument document;
+    TextBuilder text(bytes.size() / 2);
     try {
-        for (const auto& line :
-             DecodeDocumentLines({bytes.constData(), std::size_t(bytes.size())}, key)) {
-            document.oddLines += line ? 0 : 1;
-            document.lines.append(line ? fromGbk(*line) : QString());
-        }
+        DecodeDocumentLines({bytes.constData(), std::size_t(bytes.size())}, key,
+                            [&](const std::string* line) {
+                                if (!line && document.oddLines++ == 0)
+                                    document.firstOddLine = text.lineCount() + 1;
+                                text.appendLine(line);
+                            });
     } catch (const qhEncode::EConvertError& error) {
-        document.lines.clear();
-        document.error = QString::fromStdString(error.what());
+        return {{}, 0, 0, 0, QString::fromStdString(error.what())};
     }
+    document.lineCount = text.lineCount();
+    document.text = text.take();
     return document;
 }
 
 DecodedDocument ReadDocumentFile(const QString& path, const std::string& key) {
-    // A folder or a pipe would block or fail half-way; only plain files are documents.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return {{}, 0, CannotOpenFileMessage(path, QStringLiteral("Not a regular file"))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, 0, CannotOpenFileMessage(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, 0, CannotOpenFileMessage(path, file.errorString())};
-    return DecodeDocument(bytes, key);
+    const WholeFileRead file = ReadWholeFile(path, kMaxDocumentBytes, true);
+    if (!file.ok())
+        return {{}, 0, 0, 0, CannotOpenFileMessage(path, file.error)};
+    // Counted before decoding: the limit keeps the editor that shows the
+    // document within bounds.
+    qsizetype lines = 0;
+    ForEachDocumentLine({file.bytes.constData(), std::size_t(file.bytes.size())},
+                        [&](std::string_view) { ++lines; });
+    if (lines > kMaxDocumentLines)
+        return {{}, 0, 0, 0, CannotOpenFileMessage(path, tooManyLines())};
+    return DecodeDocument(file.bytes, key);
 }
 
 QString WriteDocumentFile(const QString& path, const QStringList& lines, const std::string& key) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotCreateFileMessage(path, file.errorString());
-    const QByteArray bytes = EncodeDocument(lines, key);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return CannotCreateFileMessage(path, file.errorString());
-    return {};
+    const QString reason = WriteWholeFile(path, EncodeDocument(lines, key));
+    return reason.isEmpty() ? QString() : CannotCreateFileMessage(path, reason);
 }
 
 bool IsDocumentPath(const QString& path) {

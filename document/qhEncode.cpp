@@ -29,12 +29,17 @@ unsigned char pairValue(char high, char low) {
     return static_cast<unsigned char>(h * 16 + l);
 }
 
-// Reads an even-length hexadecimal text, XOR-ing every byte with `mask`.
-std::string unhex(std::string_view hex, unsigned char mask) {
-    std::string bytes;
+// Reads an even-length hexadecimal text into `bytes`, XOR-ing every byte with `mask`.
+void unhexInto(std::string_view hex, unsigned char mask, std::string& bytes) {
+    bytes.clear();
     bytes.reserve(hex.size() / 2);
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes += static_cast<char>(pairValue(hex[i], hex[i + 1]) ^ mask);
+}
+
+std::string unhex(std::string_view hex, unsigned char mask) {
+    std::string bytes;
+    unhexInto(hex, mask, bytes);
     return bytes;
 }
 
@@ -73,9 +78,17 @@ std::string EncodeText(std::string_view bytes, std::string_view key) {
 }
 
 std::optional<std::string> DecodeText(std::string_view hex, std::string_view key) {
-    if (hex.size() % 2 != 0)
+    std::string bytes;
+    if (!DecodeTextInto(hex, key, bytes))
         return std::nullopt;
-    return unhex(hex, ScrambleByte(key));
+    return bytes;
+}
+
+bool DecodeTextInto(std::string_view hex, std::string_view key, std::string& bytes) {
+    if (hex.size() % 2 != 0)
+        return false;
+    unhexInto(hex, ScrambleByte(key), bytes);
+    return true;
 }
 
 } // namespace qhEncode

@@ -32,5 +32,8 @@ std::string EncodeText(std::string_view bytes, std::string_view key);
 // The inverse of EncodeText. No result for a text of odd length (the caller
 // reports it); throws EConvertError for a pair that is not hexadecimal.
 std::optional<std::string> DecodeText(std::string_view hex, std::string_view key);
+// DecodeText into a buffer the caller reuses from line to line: false (and
+// `bytes` untouched) for a text of odd length.
+bool DecodeTextInto(std::string_view hex, std::string_view key, std::string& bytes);
 
 } // namespace qhEncode

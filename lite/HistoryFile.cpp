@@ -1,9 +1,9 @@
 #include "HistoryFile.h"
 
 #include "FileNames.h"
+#include "WholeFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -31,12 +31,8 @@ QString WriteHistoryFile(const QString& path, const QStringList& lines) {
         return CannotCreateFileMessage(path,
                                        QStringLiteral("A line holds a character that cannot be "
                                                       "written in the GB18030 code page."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotCreateFileMessage(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return CannotCreateFileMessage(path, file.errorString());
-    return {};
+    const QString reason = WriteWholeFile(path, bytes);
+    return reason.isEmpty() ? QString() : CannotCreateFileMessage(path, reason);
 }
 
 QStringList HistoryLines(const QString& memoText) {

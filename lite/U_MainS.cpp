@@ -431,7 +431,9 @@ void TfrmMain::LoadSettings() {
         return;
     const TIniFile ini(Context.settingsFile);
     LiteWindowSettings settings = CurrentSettings();
-    const QString error = ReadLiteSettings(ini, settings);
+    // A file that could not be read gives the warning and leaves the defaults.
+    const QString error =
+        ini.ReadError().isEmpty() ? ReadLiteSettings(ini, settings) : ini.ReadError();
     ApplySettings(settings);
     if (!error.isEmpty())
         platform::ui().messageBox(this, kAppTitle, SettingsReadFailure(error),

@@ -7,6 +7,7 @@
 #include "SaveFileQuestion.h"
 #include "ToolWindowSupport.h"
 #include "UiServices.h"
+#include "WholeFile.h"
 #include "WindowParts.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,15 +33,6 @@ constexpr int kInputPanelHeight = 97;
 constexpr int kTotalsPanelHeight = 63;
 constexpr int kRowHeight = 20;
 constexpr int kColumnWidth = 100;
-
-// Writes the file whole or not at all: a failed save leaves the file it would
-// replace as it was. Returns the error text, empty on success.
-QString saveWhole(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
-        return {};
-    return file.errorString();
-}
 
 } // namespace
 
@@ -267,8 +258,8 @@ void TfrmToolLoanCalc::exportSchedule(const MethodTab& tab) {
     if (path.isEmpty())
         return;
     const QString error =
-        saveWhole(path, LoanScheduleText::CsvFileContents(LoanScheduleText::ScheduleCsv(
-                            model.method(), model.schedule(), calculatedInputs)));
+        WriteWholeFile(path, LoanScheduleText::CsvFileContents(LoanScheduleText::ScheduleCsv(
+                                 model.method(), model.schedule(), calculatedInputs)));
     if (!error.isEmpty())
         ShowStandardError(this, CannotCreateFileMessage(path, error));
 }

@@ -45,14 +45,14 @@ void TfrmMain::SetStatusFile(const QString& path) {
 
 bool TfrmMain::OpenDocument(const QString& path) {
     const qhc::DecodedDocument document = qhc::ReadDocumentFile(path, DocumentKey);
-    for (int i = 0; i < document.oddLines; ++i)
-        platform::ui().messageBox(this, kAppTitle, qhc::kOddLineMessage, MsgIcon::None,
-                                  MsgButtons::Ok);
     if (!document.ok()) {
         showError(this, document.error);
         return false;
     }
-    retText->setPlainText(document.lines.join(QLatin1Char('\n')));
+    if (document.oddLines > 0)
+        platform::ui().messageBox(this, kAppTitle, document.oddLinesMessage(), MsgIcon::None,
+                                  MsgButtons::Ok);
+    retText->setPlainText(document.text);
     QTextCursor top = retText->textCursor();
     top.setPosition(0);
     retText->setTextCursor(top);

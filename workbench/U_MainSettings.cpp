@@ -38,6 +38,11 @@ void TfrmMain::LoadSettings() {
         return;
     }
     const TIniFile ini(Context.settingsFile);
+    // A file that is not a regular one (a pipe, a device) or too large is not
+    // read: the warning, then every key at its default.
+    if (!ini.ReadError().isEmpty())
+        platform::ui().messageBox(this, kAppTitle, SettingsReadFailure(ini.ReadError()),
+                                  MsgIcon::Warning, MsgButtons::Ok);
     const auto read = [&](const char* key, const char* defaultValue) {
         return ini.ReadString(kSection, QLatin1String(key), QLatin1String(defaultValue));
     };

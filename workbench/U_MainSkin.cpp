@@ -1,9 +1,11 @@
 // The skin menu: one item per skin file; a click applies the skin to the whole
 // program and remembers its first two characters for the settings file.
+#include "AppInfo.h"
 #include "SkinEngine.h"
 #include "SkinList.h"
 #include "TextRules.h"
 #include "U_Main.h"
+#include "UiServices.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -26,8 +28,18 @@ void TfrmMain::BuildSkinMenu() {
 void TfrmMain::SkinMenuItemClick(QAction* item) {
     const QString path = SkinFiles.value(item->data().toInt());
     // A skin removed since start-up: its item does nothing.
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !ApplySkinFile(path))
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    const QString refused = ApplySkinFile(path);
+    if (!refused.isEmpty()) {
+        // The program is back to no skin, and none is remembered for the next start.
+        for (QAction* other : mmiRootSkin->actions())
+            other->setChecked(false);
+        FormSkin.clear();
+        platform::ui().messageBox(this, kAppTitle, refused, platform::MsgIcon::Warning,
+                                  platform::MsgButtons::Ok);
+        return;
+    }
     const QString fileKey = SkinKey(LowerAscii(QFileInfo(path).fileName()));
     for (QAction* other : mmiRootSkin->actions())
         if (SkinKey(other->text()) != fileKey)

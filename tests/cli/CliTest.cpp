@@ -99,7 +99,7 @@ TEST(Program, ExitCodesAndFreshRandomSeed) {
               "ok 0.0313799395225942134857 calcerror=0\n");
     EXPECT_EQ(run("", "10%%\\n+5", &code), "5.10\n");
     EXPECT_EQ(run("/nonexistent/sheet.txt", "", &code),
-              "qhcalc-cli: cannot read /nonexistent/sheet.txt\n");
+              "qhcalc-cli: cannot read /nonexistent/sheet.txt: No such file or directory\n");
     EXPECT_EQ(code, 2);
     // A document that cannot be read is a damaged document.
     EXPECT_EQ(run("/nonexistent/sheet.qhc", "", &code),

@@ -98,11 +98,12 @@ TEST_P(DamagedDocumentTest, PrintsTheMessageCalculatesNothingAndExitsWithOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, DamagedDocumentTest,
-                         testing::Values(DamageCase{"OddLine", "2E2\r\n", "密文错误！"},
-                                         DamageCase{"NotHexadecimal", "26\r\n2G\r\n",
-                                                    "'$2G' is not a valid integer value"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Documents, DamagedDocumentTest,
+    testing::Values(
+        DamageCase{"OddLine", "2E2\r\n", "密文错误！第 1 行的密文长度为奇数（共 1 行有此错误）。"},
+        DamageCase{"NotHexadecimal", "26\r\n2G\r\n", "'$2G' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentCommandTest, UnreadableAndUnwritableFiles) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.qhc"));

@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Permutation", {"--perm", "33", "6"}, 0, "797448960\n", ""},
         CommandCase{
             "Combination", {"--comb", "99", "49"}, 0, "50445672272782096667000000000\n", ""},
-        CommandCase{"PermutationMoreTaken", {"--perm", "3", "5"}, 0, "0\n", kWarning},
-        CommandCase{"CombinationMoreTaken", {"--comb", "3", "5"}, 0, "0\n", kWarning}),
+        CommandCase{"PermutationMoreTaken", {"--perm", "3", "5"}, 1, "0\n", kWarning},
+        CommandCase{"CombinationMoreTaken", {"--comb", "3", "5"}, 1, "0\n", kWarning}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

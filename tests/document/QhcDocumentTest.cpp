@@ -37,7 +37,7 @@ TEST_P(RoundTripTest, WriteThenReadGivesTheLinesBack) {
     ASSERT_EQ(qhc::WriteDocumentFile(path, GetParam().lines, kKey), QString());
     const qhc::DecodedDocument read = qhc::ReadDocumentFile(path, kKey);
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(read.lines, GetParam().lines);
+    EXPECT_EQ(read.lines(), GetParam().lines);
     EXPECT_EQ(read.oddLines, 0);
 }
 
@@ -66,7 +66,7 @@ class ReadVariantTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadVariantTest, ReadsLineForLine) {
     const qhc::DecodedDocument read = qhc::DecodeDocument(GetParam().bytes, kKey);
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(read.lines, GetParam().lines);
+    EXPECT_EQ(read.lines(), GetParam().lines);
     EXPECT_EQ(read.oddLines, GetParam().oddLines);
 }
 
@@ -94,7 +94,7 @@ TEST(QhcDocumentTest, ANonHexadecimalPairFailsTheWholeDocument) {
     const qhc::DecodedDocument read = qhc::DecodeDocument("263C25\r\n4G\r\n24\r\n", kKey);
     EXPECT_FALSE(read.ok());
     EXPECT_EQ(read.error, "'$4G' is not a valid integer value");
-    EXPECT_TRUE(read.lines.isEmpty()) << "nothing half-read is handed out";
+    EXPECT_TRUE(read.lines().isEmpty()) << "nothing half-read is handed out";
 }
 
 TEST(QhcDocumentTest, FilesThatCannotBeReadGiveTheOpenMessage) {

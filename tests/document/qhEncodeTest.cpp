@@ -128,4 +128,65 @@ TEST(DocumentLinesTest, EncodesEveryLineWithCrLfAndDecodesOddLinesAsNothing) {
     EXPECT_EQ(decoded[2], "3");
 }
 
+// Hostile bytes through the streaming reader (the sanitizer build runs these):
+// every line is visited once, odd lines come as nothing, a bad pair stops it.
+struct HostileCase {
+    const char* name;
+    std::string bytes;
+    std::size_t lines;
+    std::size_t oddLines;
+    bool badPair;
+};
+
+std::string times(std::string_view piece, std::size_t count) {
+    std::string bytes;
+    bytes.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes += piece;
+    return bytes;
+}
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HostileBytesTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileBytesTest, VisitsEveryLineOnceOrStopsAtTheBadPair) {
+    const HostileCase& c = GetParam();
+    std::size_t lines = 0, odd = 0;
+    bool badPair = false;
+    try {
+        qhc::DecodeDocumentLines(c.bytes, "QhSoft66", [&](const std::string* line) {
+            ++lines;
+            odd += line ? 0 : 1;
+        });
+    } catch (const EConvertError&) {
+        badPair = true;
+    }
+    EXPECT_EQ(badPair, c.badPair);
+    if (!c.badPair) {
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(odd, c.oddLines);
+    }
+}
+
+const HostileCase kHostile[] = {
+    {"MillionEmptyLines", times("\r\n", 1000000), 1000000, 0, false},
+    {"MillionLoneCarriageReturns", times("\r", 1000000), 1000000, 0, false},
+    {"MillionOddLines", times("A\n", 1000000), 1000000, 1000000, false},
+    {"NulInsideAPair",
+     std::string("2\0"
+                 "6",
+                 3),
+     1, 1, false},
+    {"NulOnly", std::string(4096, '\0'), 0, 0, false},
+    {"HighBytes", "\xff\xfe\r\n", 0, 0, true},
+    {"BadPairAfterManyLines", times("26\n", 100000) + "2G\n", 0, 0, true},
+    {"LongLine", std::string(1 << 22, 'A'), 1, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileBytesTest, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

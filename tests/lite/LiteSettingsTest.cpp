@@ -308,10 +308,14 @@ TEST_F(LiteWindowSettingsTest, UnwritableFileWarnsAndTheWindowStillCloses) {
     open();
     window->show();
     EXPECT_TRUE(window->close());
-    ASSERT_EQ(ui.messages.size(), 1);
+    // A folder is no settings file: the reading warning at the start, then the writing one.
+    ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_TRUE(
-        ui.messages[0].text.startsWith(QStringLiteral("程序配置信息保存失败.\r详细信息为:")))
+        ui.messages[0].text.startsWith(QStringLiteral("程序初始化配置信息失败.\r详细信息为:")))
         << ui.messages[0].text;
+    EXPECT_TRUE(
+        ui.messages[1].text.startsWith(QStringLiteral("程序配置信息保存失败.\r详细信息为:")))
+        << ui.messages[1].text;
     EXPECT_FALSE(window->isVisible());
 }
 

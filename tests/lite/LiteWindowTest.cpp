@@ -25,6 +25,7 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -351,6 +352,26 @@ TEST_F(LiteWindowTest, FailedSaveSaysWhyAndKeepsTheHistory) {
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cannot create file \"") + path))
         << ui.messages[0].text;
     EXPECT_EQ(history()->toPlainText(), QStringLiteral("4=4.00"));
+}
+
+TEST_F(LiteWindowTest, SettingsOnlyFromARegularFile) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("qhCalcS.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = folder.filePath("linked.ini");
+    ASSERT_TRUE(QFile::link("/dev/zero", link));
+    for (const QString& path : {fifo, link}) {
+        window.reset();
+        ui.messages.clear();
+        TLiteContext context;
+        context.settingsFile = path;
+        open(context); // would block or never end if the file were read
+        ASSERT_EQ(ui.messages.size(), 1) << path;
+        EXPECT_EQ(ui.messages[0].icon, MsgIcon::Warning);
+        EXPECT_TRUE(
+            ui.messages[0].text.contains("Cannot open file \"" + path + "\". Not a regular file."))
+            << ui.messages[0].text;
+    }
 }
 
 TEST_F(LiteWindowTest, ClearAsksFirst) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
@@ -76,7 +77,7 @@ TEST_F(DocumentTest, SaveWritesTheDocumentAndSaveAgainNeedsNoDialog) {
     EXPECT_TRUE(saveEnabled());
     QTest::mouseClick(control<QToolButton>("tbnSave"), Qt::LeftButton);
     EXPECT_EQ(ui.fileDialogs.size(), 1) << "the current file is written without a dialog";
-    EXPECT_EQ(qhc::ReadDocumentFile(path, kKey).lines.last(), "+1090 '主板+1");
+    EXPECT_EQ(qhc::ReadDocumentFile(path, kKey).lines().last(), "+1090 '主板+1");
 
     ui.answerFileName({}); // Save As proposes the current document; cancelled, nothing changes
     press(Qt::Key_E, Qt::ControlModifier);
@@ -164,8 +165,9 @@ TEST_F(DocumentTest, NewForgetsTheFileAndAsksNothingOnClose) {
 
 struct DamagedCase {
     const char* name;
-    QByteArray bytes; // empty name below: no file at all
+    QByteArray bytes; // a null array: no file at all
     const char* message;
+    qint64 sparseSize = 0; // else: a file of this size that holds no data
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) {
@@ -183,6 +185,9 @@ TEST_P(DamagedFileTest, ShowsTheErrorAndKeepsTheDocument) {
     const QString path = folder.filePath(QStringLiteral("damaged.qhc"));
     if (!GetParam().bytes.isNull())
         writeBytes(path, GetParam().bytes);
+    if (GetParam().sparseSize > 0) {
+        ASSERT_TRUE(QFile::resize(path, GetParam().sparseSize));
+    }
     ui.answerMessage(MsgResult::No); // the changed sheet is not to be saved
     open(path);
     EXPECT_EQ(snapshot(), before);
@@ -196,6 +201,9 @@ TEST_P(DamagedFileTest, ShowsTheErrorAndKeepsTheDocument) {
 const DamagedCase kDamaged[] = {
     {"NotHexadecimal", "263C25\r\n4G\r\n24\r\n", "'$4G' is not a valid integer value"},
     {"Missing", QByteArray(), "Cannot open file \""},
+    {"MoreLinesThanTheLimit", QByteArray(qhc::kMaxDocumentLines + 1, '\n'), "Cannot open file \""},
+    {"LargerThanTheLimit", "", "Cannot open file \"", qhc::kMaxDocumentBytes + 1},
+    {"TwentyGigabytes", "", "Cannot open file \"", qint64(20) << 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamaged),
@@ -216,10 +224,25 @@ TEST_F(DocumentTest, AnOddLineShowsTheMessageAndStaysAnEmptyLine) {
     writeBytes(path, "263C25\r\n263\r\n24\r\n");
     open(path);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].text, "密文错误！");
+    EXPECT_EQ(ui.messages[0].text, "密文错误！第 2 行的密文长度为奇数（共 1 行有此错误）。");
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(editor()->toPlainText(), "1+2\n\n3");
     EXPECT_EQ(window->CurrentFileName(), path);
+}
+
+TEST_F(DocumentTest, ManyOddLinesShowOneMessageWithTheFirstAndTheCount) {
+    const QString path = folder.filePath("odd.qhc");
+    QByteArray bytes = "263C25\r\n";
+    for (int i = 1; i < qhc::kMaxDocumentLines; ++i)
+        bytes += "2\r\n";
+    writeBytes(path, bytes);
+    open(path);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("密文错误！第 2 行的密文长度为奇数（共 %1 行有此错误）。")
+                  .arg(qhc::kMaxDocumentLines - 1));
+    EXPECT_EQ(editor()->document()->blockCount(), qhc::kMaxDocumentLines);
+    EXPECT_EQ(editor()->document()->firstBlock().text(), "1+2");
 }
 
 TEST_F(DocumentTest, AFailedSaveKeepsSaveEnabledAndTheStatus) {
@@ -259,7 +282,7 @@ TEST_F(DocumentTest, CloseWithYesSavesThenCloses) {
     ui.answerMessage(MsgResult::Yes);
     ui.answerFileName(folder.filePath("kept"));
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(qhc::ReadDocumentFile(folder.filePath("kept.qhc"), kKey).lines, QStringList{"7*6"});
+    EXPECT_EQ(qhc::ReadDocumentFile(folder.filePath("kept.qhc"), kKey).lines(), QStringList{"7*6"});
 }
 
 // Yes, then a cancelled or failed save: the window stays and nothing is lost.
@@ -285,7 +308,7 @@ TEST_F(DocumentTest, DemoWithYesAndACancelledSaveKeepsTheSheet) {
     ui.answerMessage(MsgResult::Yes);
     ui.answerFileName(folder.filePath("mine.qhc"));
     action("mmiDemo1")->trigger();
-    EXPECT_EQ(qhc::ReadDocumentFile(folder.filePath("mine.qhc"), kKey).lines, QStringList{"7*6"});
+    EXPECT_EQ(qhc::ReadDocumentFile(folder.filePath("mine.qhc"), kKey).lines(), QStringList{"7*6"});
     EXPECT_NE(editor()->toPlainText(), "7*6") << "saved, then the demo is loaded";
     EXPECT_TRUE(window->CurrentFileName().isEmpty()) << "a demo is an untitled sheet";
     EXPECT_EQ(status(), "文件: 无");
@@ -541,9 +564,14 @@ class StartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
         previousDataHome = qgetenv("XDG_DATA_HOME");
+        previousConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     }
-    void TearDown() override { qputenv("XDG_DATA_HOME", previousDataHome); }
+    void TearDown() override {
+        qputenv("XDG_DATA_HOME", previousDataHome);
+        qputenv("XDG_CONFIG_HOME", previousConfigHome);
+    }
 
     std::unique_ptr<TfrmMain> start(const QStringList& arguments, const QString& exe = {}) {
         TProgramContext context;
@@ -556,8 +584,8 @@ class StartupTest : public ::testing::Test {
     }
 
     testsupport::ScriptedUiServices ui;
-    QTemporaryDir folder, dataHome;
-    QByteArray previousDataHome;
+    QTemporaryDir folder, dataHome, configHome;
+    QByteArray previousDataHome, previousConfigHome;
 };
 
 TEST_F(StartupTest, TheCommandLineJoinsItsArgumentsIntoOnePath) {
@@ -600,6 +628,34 @@ TEST_F(StartupTest, FirstStartRegistersSecondStartWritesNothingMovedExecutableRe
     EXPECT_EQ(readBytes(otherEntry), "[Desktop Entry]\nName=other\nMimeType=application/x-qhc;\n");
 }
 
+// mimeapps.list: our entry becomes the default only where the user chose none.
+TEST_F(StartupTest, AUsersOwnDefaultApplicationIsLeftAlone) {
+    const QString mimeType = FileTypeFilesFor("QHsoft_Calculator_File").mimeType;
+    const QString dataList = dataHome.filePath("applications/mimeapps.list");
+    const QString configList = configHome.filePath("mimeapps.list");
+    const QByteArray theirs =
+        "[Default Applications]\n" + mimeType.toUtf8() + "=their-editor.desktop;\n";
+    writeBytes(configList, theirs);
+    start({}, folder.filePath("qhCalc"));
+    EXPECT_EQ(readBytes(configList), theirs);
+    EXPECT_EQ(readBytes(dataList), "<unreadable>") << "no list of ours is made";
+
+    QFile::remove(configList);
+    QDir().mkpath(QFileInfo(dataList).absolutePath());
+    writeBytes(dataList, "[Added Associations]\ntext/plain=a.desktop;\n" + theirs);
+    start({}, folder.filePath("moved/qhCalc"));
+    EXPECT_EQ(readBytes(dataList), "[Added Associations]\ntext/plain=a.desktop;\n" + theirs);
+
+    writeBytes(dataList, "[Added Associations]\ntext/plain=a.desktop;\n");
+    start({}, folder.filePath("qhCalc"));
+    const QByteArray ours =
+        "[Added Associations]\ntext/plain=a.desktop;\n[Default Applications]\n" +
+        mimeType.toUtf8() + "=QHsoft_Calculator_File.desktop;\n";
+    EXPECT_EQ(readBytes(dataList), ours) << "none set: ours is added, the rest kept";
+    start({}, folder.filePath("moved/qhCalc"));
+    EXPECT_EQ(readBytes(dataList), ours) << "already ours: unchanged";
+}
+
 TEST_F(StartupTest, APackagedInstallationLeavesTheUserAssociationAlone) {
     const QString exe = folder.filePath("usr/bin/qhCalc");
     const QString packaged = folder.filePath("usr/share/applications/") + kPackagedDesktopEntry;
@@ -626,11 +682,79 @@ TEST_F(StartupTest, AnUnwritableDataFolderStillOpensTheCommandLineDocument) {
     EXPECT_TRUE(ui.messages.isEmpty()) << "reported on standard error only";
 }
 
-TEST(DesktopExecCommandTest, QuotesThePathAsDesktopEntriesAsk) {
-    EXPECT_EQ(DesktopExecCommand("/opt/qh calc/qhCalc"), "\"/opt/qh calc/qhCalc\"");
-    EXPECT_EQ(DesktopExecCommand("/a\"b$c`d"), "\"/a\\\\\"b\\\\$c\\\\`d\"");
-    EXPECT_EQ(DesktopExecCommand("/a\\b"), "\"/a\\\\\\\\b\"");
-    EXPECT_EQ(DesktopExecCommand("/100%/x"), "\"/100%%/x\"");
+// The program's path in the desktop entry: quoted, with the quoting's own
+// escapes (\" \` \$ \\), then the value's (every backslash doubled), and %
+// as %%; a path holding a control character is refused and nothing written.
+struct ExecCase {
+    const char* name;
+    QString exePath;
+    const char* exec; // the Exec line's command; null: refused
+};
+
+const ExecCase kExecCases[] = {
+    {"Blank", "/opt/qh calc/qhCalc", R"("/opt/qh calc/qhCalc")"},
+    {"DoubleQuote", "/opt/a\"b/qhCalc", R"("/opt/a\\"b/qhCalc")"},
+    {"Dollar", "/opt/$HOME/qhCalc", R"("/opt/\\$HOME/qhCalc")"},
+    {"Backtick", "/opt/`id`/qhCalc", R"("/opt/\\`id\\`/qhCalc")"},
+    {"Backslash", "/opt/a\\b/qhCalc", R"("/opt/a\\\\b/qhCalc")"},
+    {"Percent", "/opt/100%/qhCalc", R"("/opt/100%%/qhCalc")"},
+    {"FieldCode", "/opt/%f/qhCalc", R"("/opt/%%f/qhCalc")"},
+    {"SingleQuoteAndSemicolon", "/opt/it's;x/qhCalc", R"("/opt/it's;x/qhCalc")"},
+    {"Chinese", "/opt/青禾/qhCalc", R"("/opt/青禾/qhCalc")"},
+    {"Newline", "/opt/x\nExec=touch /tmp/owned\n/qhCalc", nullptr},
+    {"Tab", "/opt/a\tb/qhCalc", nullptr},
+    {"CarriageReturn", "/opt/a\rb/qhCalc", nullptr},
+    {"Delete",
+     "/opt/a\x7f"
+     "b/qhCalc",
+     nullptr},
+    {"LineSeparator", QStringLiteral("/opt/a\u2028b/qhCalc"), nullptr},
+};
+
+void PrintTo(const ExecCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class DesktopEntryEscapingTest : public testing::TestWithParam<ExecCase> {
+  protected:
+    void SetUp() override {
+        previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", previousDataHome); }
+    QTemporaryDir dataHome;
+    QByteArray previousDataHome;
+};
+
+TEST_P(DesktopEntryEscapingTest, WritesOneExecLineOrNothing) {
+    const ExecCase& c = GetParam();
+    const FileTypeFiles files = FileTypeFilesFor("QHsoft_Calculator_File");
+    const bool written =
+        RegisterFileType(".qhc", "QHsoft_Calculator_File", "青禾计算器", c.exePath);
+    if (!c.exec) {
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(HoldsControlCharacter(c.exePath));
+        EXPECT_EQ(QDir(dataHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{})
+            << "nothing is written";
+        return;
+    }
+    ASSERT_TRUE(written);
+    EXPECT_EQ(DesktopExecCommand(c.exePath), QString::fromUtf8(c.exec));
+    // Every line of the entry is one of ours: the path started none of its own.
+    const QStringList lines = QString::fromUtf8(readBytes(files.desktopEntry)).split('\n');
+    const QStringList keys = {
+        "[Desktop Entry]", "Type=", "Name=", "Exec=", "Icon=", "MimeType=", "NoDisplay=", ""};
+    for (const QString& line : lines)
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const QString& key) {
+            return key.isEmpty() ? line.isEmpty() : line.startsWith(key);
+        })) << line;
+    EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")),
+              QStringList{"Exec=" + QString::fromUtf8(c.exec) + " %f"});
+    EXPECT_TRUE(IsFileTypeRegistered(".qhc", "QHsoft_Calculator_File", c.exePath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DesktopEntryEscapingTest, testing::ValuesIn(kExecCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using platform::MsgIcon;
@@ -389,6 +391,123 @@ TEST_F(SettingsTest, ASkinThatMatchesNothingOrIsGoneLeavesTheLookAlone) {
     EXPECT_EQ(qApp->styleSheet(), "");
     EXPECT_TRUE(ticks().isEmpty());
 }
+
+// Skin files whose url() names something that is not a regular file would
+// block or never end each time the windows are drawn: refused with a message,
+// the program falls back to no skin and remembers none.
+struct SkinUrlCase {
+    const char* name;
+    QString (*target)(const QTemporaryDir& folder); // what url() names
+    bool applied;
+};
+
+const SkinUrlCase kSkinUrls[] = {
+    {"RegularFile",
+     [](const QTemporaryDir& f) {
+         QFile(f.filePath("arrow.png")).open(QIODevice::WriteOnly);
+         return f.filePath("arrow.png");
+     },
+     true},
+    {"Resource", [](const QTemporaryDir&) { return QStringLiteral(":/skin/up-dark.png"); }, true},
+    {"Fifo",
+     [](const QTemporaryDir& f) {
+         mkfifo(QFile::encodeName(f.filePath("pipe.png")).constData(), 0600);
+         return f.filePath("pipe.png");
+     },
+     false},
+    {"Device", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); }, false},
+    {"Folder", [](const QTemporaryDir& f) { return f.path(); }, false},
+    {"Missing", [](const QTemporaryDir& f) { return f.filePath("missing.png"); }, false},
+};
+
+void PrintTo(const SkinUrlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SkinUrlTest : public SettingsTest, public ::testing::WithParamInterface<SkinUrlCase> {};
+
+TEST_P(SkinUrlTest, ASkinIsAppliedOnlyWhenEveryUrlNamesARegularFile) {
+    const QString target = GetParam().target(folder);
+    const QByteArray sheet = "QWidget { color: #000001; }\nQSpinBox::up-arrow { image: url(\"" +
+                             target.toUtf8() + "\"); }\n";
+    addSkin("ocean.skn", sheet);
+    writeIni("FormSkin=oc\r\n");
+    start();
+    if (GetParam().applied) {
+        EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(sheet));
+        EXPECT_TRUE(ui.messages.isEmpty());
+        return;
+    }
+    EXPECT_EQ(qApp->styleSheet(), "");
+    EXPECT_TRUE(ticks().isEmpty());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(ui.messages[0].text.contains(target)) << ui.messages[0].text;
+    window->show();
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(stored("FormSkin"), "") << "the refused skin is not remembered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, SkinUrlTest, ::testing::ValuesIn(kSkinUrls),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ASkinNamedWithABarIsOneSkin) {
+    addSkin("ab|cdefgh.skn", "QWidget { color: #000004; }");
+    // The piece after the bar, in the working folder, must never be loaded.
+    const QString stray = QDir::current().filePath("cdefgh.skn");
+    ASSERT_FALSE(QFile::exists(stray));
+    start();
+    EXPECT_EQ(skinCaptions(), QStringList{"ab|cdefgh(&A)"});
+    skinItem(0)->trigger();
+    EXPECT_EQ(qApp->styleSheet(), "QWidget { color: #000004; }");
+}
+
+// Settings are read only from a regular file of a sane size; anything else
+// gives the reading warning and the defaults, and is never replaced.
+struct SettingsKindCase {
+    const char* name;
+    void (*make)(const QString& iniPath);
+};
+
+const SettingsKindCase kSettingsKinds[] = {
+    {"Fifo", [](const QString& p) { mkfifo(QFile::encodeName(p).constData(), 0600); }},
+    {"LinkToAnEndlessDevice", [](const QString& p) { QFile::link("/dev/zero", p); }},
+    {"Folder", [](const QString& p) { QDir().mkpath(p); }},
+    {"SparseTwentyGigabytes",
+     [](const QString& p) {
+         QFile file(p);
+         if (file.open(QIODevice::WriteOnly))
+             file.write("[qhCalc]\r\nDecimals=5\r\n");
+         file.resize(qint64(20) << 30);
+     }},
+};
+
+void PrintTo(const SettingsKindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsFileKindTest : public SettingsTest,
+                             public ::testing::WithParamInterface<SettingsKindCase> {};
+
+TEST_P(SettingsFileKindTest, WarnsStartsWithTheDefaultsAndKeepsTheFile) {
+    GetParam().make(iniPath);
+    const QFileInfo before(iniPath);
+    startShown();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(kReadError + "Cannot open file \"" + iniPath))
+        << ui.messages[0].text;
+    EXPECT_EQ(control<QSpinBox>("setXsws")->value(), 2) << "the default";
+    EXPECT_TRUE(control<QCheckBox>("chkAutoCopy")->isChecked());
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(messagesWith(kWriteError), 1);
+    const QFileInfo after(iniPath);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.size(), before.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsFileKindTest, ::testing::ValuesIn(kSettingsKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, TheEditorKeepsItsColoursUnderASkin) {
     addSkin("Midnight.skn", "QPlainTextEdit { background-color: #101010; color: #EEEEEE; }");

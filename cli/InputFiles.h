@@ -1,0 +1,20 @@
+#pragma once
+// The console's whole inputs: a sheet file, the text file of --to-qhc, or
+// standard input. Each may hold at most kMaxInputBytes (the document limit);
+// a larger one is refused before it is read whole: a regular file by its
+// size, a pipe or a device after one byte beyond the limit. A folder is
+// refused at once.
+#include <cstdint>
+#include <istream>
+#include <string>
+
+inline constexpr std::int64_t kMaxInputBytes = std::int64_t(8) << 20;
+
+struct InputText {
+    std::string text;
+    std::string error; // "cannot read NAME: reason"; empty when read
+    bool ok() const { return error.empty(); }
+};
+
+InputText readInputFile(const std::string& path);
+InputText readStandardInput(std::istream& in);
