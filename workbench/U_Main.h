@@ -115,6 +115,8 @@ class TfrmMain : public QMainWindow {
     void mmiSaveasClick();
     void mmiExitClick();
     void mmiPrintClick();
+    // What a print job sent, on the status bar for a while.
+    void ShowPrintSummary(const QString& summary);
     // Save and Save As; true when the document was written.
     bool SaveDocument();
     bool SaveDocumentAs();

@@ -7,8 +7,16 @@
 #include "U_Preview.h"
 #include "UiServices.h"
 
+#include <QStatusBar>
+
 using platform::MsgButtons;
 using platform::MsgIcon;
+
+namespace {
+
+constexpr int kPrintSummaryMs = 15000;
+
+} // namespace
 
 void TfrmMain::mmiPrintClick() {
     const QStringList lines = retText->Lines();
@@ -23,6 +31,12 @@ void TfrmMain::mmiPrintClick() {
                                   MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
+    connect(Companions.QHsoftPreviewForm, &TQHsoftPreviewForm::printSent, this,
+            &TfrmMain::ShowPrintSummary, Qt::UniqueConnection);
     Companions.QHsoftPreviewForm->LayOutLines(lines);
     platform::ui().showModal(*Companions.QHsoftPreviewForm);
+}
+
+void TfrmMain::ShowPrintSummary(const QString& summary) {
+    stbStatus->showMessage(summary, kPrintSummaryMs);
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -98,7 +99,8 @@ void TQHsoftPreviewForm::FormCreate() {
 }
 
 void TQHsoftPreviewForm::LayOutLines(const QStringList& lines) {
-    LayoutPreviewPages(lines, *npvNicePreview);
+    Lines = lines;
+    LayoutPreviewPages(Lines, *npvNicePreview);
 }
 
 void TQHsoftPreviewForm::showEvent(QShowEvent* event) {
@@ -126,10 +128,33 @@ void TQHsoftPreviewForm::drpZoomChange(int index) {
     npvNicePreview->SetMouseMode(PreviewMouseMode::Drag);
 }
 
+// The job goes to the default printer on the paper it has now: when that is
+// not the paper the pages were laid out on, they are laid out again (and the
+// view shows them so) before anything is printed.
 void TQHsoftPreviewForm::btnPrintNowClick() {
-    if (!npvNicePreview->Print())
-        platform::ui().messageBox(this, kAppTitle, QStringLiteral("打印失败!"),
+    const QString printerName = platform::ui().defaultPrinterName();
+    const std::unique_ptr<QPrinter> printer = platform::ui().defaultPrinter();
+    QString failure;
+    if (!printer) {
+        failure = platform::ui().hasPrinter()
+                      ? QStringLiteral("系统中有打印机，但没有设定默认打印机。")
+                      : QStringLiteral("没有找到打印机。");
+    } else {
+        const QPageSize jobPaper = printer->pageLayout().pageSize();
+        if (npvNicePreview->PageSizeOf(jobPaper) != npvNicePreview->PageSize()) {
+            npvNicePreview->SetPaper(jobPaper);
+            LayOutLines(Lines);
+        }
+        failure = npvNicePreview->Print(*printer, printerName);
+    }
+    if (!failure.isEmpty()) {
+        platform::ui().messageBox(this, kAppTitle, QStringLiteral("打印失败!\n") + failure,
                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return;
+    }
+    emit printSent(QStringLiteral("已发送 %1 页到打印机 %2")
+                       .arg(npvNicePreview->PageCount())
+                       .arg(printerName));
 }
 
 void TQHsoftPreviewForm::btnCloseClick() {

@@ -20,6 +20,10 @@ class TQHsoftPreviewForm : public QDialog {
     // Lays `lines` out on the preview's pages, replacing the previous ones.
     void LayOutLines(const QStringList& lines);
 
+  signals:
+    // A print job was sent: what went where, for the main window's status bar.
+    void printSent(const QString& summary);
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -36,4 +40,5 @@ class TQHsoftPreviewForm : public QDialog {
     QPushButton* btnPrintNow = nullptr;
     QPushButton* btnClose = nullptr;
     TQHsoftPreview* npvNicePreview = nullptr;
+    QStringList Lines; // the sheet on the pages, laid out again for another paper
 };
