@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,9 @@ class TfrmMain : public QMainWindow {
     void mmiSaveasClick();
     void mmiExitClick();
     void mmiPrintClick();
-    // What a print job sent, on the status bar for a while.
+    void mmiExportPdfClick();
+    std::optional<QStringList> PrintableLines();
+    // What a print job or an export sent, on the status bar for a while.
     void ShowPrintSummary(const QString& summary);
     // Save and Save As; true when the document was written.
     bool SaveDocument();
@@ -215,6 +218,7 @@ class TfrmMain : public QMainWindow {
     QMenu* mmiRootHelp = nullptr;
     QMenu* mmiDemo = nullptr;
     QAction *mmiNew = nullptr, *mmiOpen = nullptr, *mmiSave = nullptr, *mmiSaveas = nullptr;
+    QAction* mmiExportPdf = nullptr;
     QAction *mmiCalculate = nullptr, *mmiCalculateB = nullptr, *mmiPrint = nullptr,
             *mmiExit = nullptr;
     QAction *mmiCopy = nullptr, *mmiPaste = nullptr, *mmiFont = nullptr, *mmiBgColor = nullptr;

@@ -1,6 +1,7 @@
 #include "U_Preview.h"
 
 #include "AppInfo.h"
+#include "PdfExport.h"
 #include "QHsoftPreview.h"
 #include "UiServices.h"
 #include "WindowParts.h"
@@ -64,6 +65,9 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
     btnPrintNow = new QPushButton(QStringLiteral("立即打印"), pnlTop);
     btnPrintNow->setObjectName(QStringLiteral("btnPrintNow"));
     btnPrintNow->setAutoDefault(false);
+    btnExportPdf = new QPushButton(QStringLiteral("导出PDF"), pnlTop);
+    btnExportPdf->setObjectName(QStringLiteral("btnExportPdf"));
+    btnExportPdf->setAutoDefault(false);
     btnClose = new QPushButton(QStringLiteral("关闭"), pnlTop);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setAutoDefault(false);
@@ -73,6 +77,7 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
     top->addWidget(drpZoom);
     top->addSpacing(12);
     top->addWidget(btnPrintNow);
+    top->addWidget(btnExportPdf);
     top->addWidget(btnClose);
     top->addStretch();
 
@@ -87,6 +92,7 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
 
     connect(drpZoom, &QComboBox::activated, this, &TQHsoftPreviewForm::drpZoomChange);
     connect(btnPrintNow, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnPrintNowClick);
+    connect(btnExportPdf, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnExportPdfClick);
     connect(btnClose, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnCloseClick);
     FormCreate();
     CenterOnScreen(*this);
@@ -152,9 +158,16 @@ void TQHsoftPreviewForm::btnPrintNowClick() {
                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return;
     }
-    emit printSent(QStringLiteral("已发送 %1 页到打印机 %2")
-                       .arg(npvNicePreview->PageCount())
-                       .arg(printerName));
+    emit jobDone(QStringLiteral("已发送 %1 页到打印机 %2")
+                     .arg(npvNicePreview->PageCount())
+                     .arg(printerName));
+}
+
+// The pages the preview shows, on its paper, into a PDF file.
+void TQHsoftPreviewForm::btnExportPdfClick() {
+    const QString summary = ExportSheetPdf(this, Lines, npvNicePreview->Paper(), DocumentPath);
+    if (!summary.isEmpty())
+        emit jobDone(summary);
 }
 
 void TQHsoftPreviewForm::btnCloseClick() {

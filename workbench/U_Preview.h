@@ -20,9 +20,14 @@ class TQHsoftPreviewForm : public QDialog {
     // Lays `lines` out on the preview's pages, replacing the previous ones.
     void LayOutLines(const QStringList& lines);
 
+    // The document the sheet comes from (empty: never saved), for the name
+    // the export proposes.
+    void SetDocumentPath(const QString& path) { DocumentPath = path; }
+
   signals:
-    // A print job was sent: what went where, for the main window's status bar.
-    void printSent(const QString& summary);
+    // A print job or a PDF was sent: what went where, for the main window's
+    // status bar.
+    void jobDone(const QString& summary);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -32,13 +37,16 @@ class TQHsoftPreviewForm : public QDialog {
     void FormShow();
     void drpZoomChange(int index);
     void btnPrintNowClick();
+    void btnExportPdfClick();
     void btnCloseClick();
 
     QWidget* pnlTop = nullptr;
     QLabel* lblZoom = nullptr;
     QComboBox* drpZoom = nullptr;
     QPushButton* btnPrintNow = nullptr;
+    QPushButton* btnExportPdf = nullptr;
     QPushButton* btnClose = nullptr;
     TQHsoftPreview* npvNicePreview = nullptr;
     QStringList Lines; // the sheet on the pages, laid out again for another paper
+    QString DocumentPath;
 };
