@@ -6,12 +6,14 @@
 //   qhcalc-cli --base CODE TEXT, --measure INDEX NUMBER, --loan AMOUNT YEARS RATE ADJUSTMENT
 //   qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]   lines as the lite edition
 //   qhcalc-cli --to-qhc TEXT-FILE OUT.qhc, --from-qhc FILE.qhc   documents
+//   qhcalc-cli --pdf SHEET-FILE OUT.pdf [--paper A4|Letter]     the printed pages
 #include "AppInfo.h"
 #include "DocumentCommands.h"
 #include "InputFiles.h"
 #include "LargeInput.h"
 #include "LiteMode.h"
 #include "LongArithmeticCommand.h"
+#include "PdfMode.h"
 #include "RawMode.h"
 #include "SheetMode.h"
 #include "ToolCommands.h"
@@ -39,6 +41,7 @@ constexpr const char* kUsage = "usage: qhcalc-cli [--decimals N] [FILE...]\n"
                                "       qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]\n"
                                "       qhcalc-cli --to-qhc TEXT-FILE OUT.qhc\n"
                                "       qhcalc-cli --from-qhc FILE.qhc\n"
+                               "       qhcalc-cli --pdf SHEET-FILE OUT.pdf [--paper A4|Letter]\n"
                                "       qhcalc-cli --help | --version\n";
 
 constexpr const char* kHelp =
@@ -86,6 +89,8 @@ int run(const std::vector<std::string>& args) {
     if (auto status = runLiteCommand(args, std::cin, std::cout, std::cerr))
         return *status;
     if (auto status = runDocumentCommand(args, std::cout, std::cerr))
+        return *status;
+    if (auto status = runPdfCommand(args, std::cerr))
         return *status;
 
     bool raw = false, ops = false;

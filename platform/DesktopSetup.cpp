@@ -11,19 +11,8 @@
 
 namespace platform {
 
-namespace {
-
-const FontSubstitute kFontSubstitutes[] = {
-    {"MS Sans Serif", {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "DejaVu Sans"}},
-    {"Arial", {"Liberation Sans", "DejaVu Sans", "Noto Sans CJK SC"}},
-    {"宋体", {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"}},
-    {"SimSun", {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"}},
-};
-
-} // namespace
-
 std::span<const FontSubstitute> FontSubstitutes() {
-    return kFontSubstitutes;
+    return FontStandIns();
 }
 
 bool InstallChineseTranslations(QCoreApplication& app) {
@@ -38,7 +27,7 @@ bool InstallChineseTranslations(QCoreApplication& app) {
 }
 
 void RegisterFontSubstitutes() {
-    for (const FontSubstitute& entry : kFontSubstitutes) {
+    for (const FontSubstitute& entry : FontStandIns()) {
         QStringList standIns;
         for (const char* family : entry.standIns)
             standIns << QString::fromUtf8(family);

@@ -2,16 +2,15 @@
 // What both programs set up on the desktop before their first window: Qt's own
 // texts in Chinese (standard buttons, font and colour dialogs) and stand-ins for
 // the Windows fonts that windows and settings files name.
+#include "FontStandIns.h"
+
 #include <span>
 
 class QCoreApplication;
 
 namespace platform {
 
-struct FontSubstitute {
-    const char* family;      // the family the program or a settings file names
-    const char* standIns[3]; // installed families tried in order
-};
+using FontSubstitute = FontStandIn;
 
 // The Windows families the program uses and the fonts that take their place.
 std::span<const FontSubstitute> FontSubstitutes();

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
-  locales fonts-noto-cjk xvfb xauth poppler-utils
+  locales fonts-noto-cjk fonts-arphic-uming xvfb xauth poppler-utils
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev groff-base file
   lintian
 )

@@ -54,6 +54,8 @@ const std::vector<MenuRow>& MainMenuRows() {
         separator(),
         item("mmiPrint", QStringLiteral("打印(&P)"), Qt::CTRL | Qt::Key_P, 20, &M::mmiPrintClick,
              &M::mmiPrint),
+        item("mmiExportPdf", QStringLiteral("导出PDF(&D)…"), {}, -1, &M::mmiExportPdfClick,
+             &M::mmiExportPdf),
         separator(),
         item("mmiExit", QStringLiteral("退出(&Q)"), Qt::CTRL | Qt::Key_Q, 5, &M::mmiExitClick,
              &M::mmiExit),

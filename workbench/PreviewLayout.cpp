@@ -1,5 +1,7 @@
 #include "PreviewLayout.h"
 
+#include "PrintFont.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -12,10 +14,28 @@ namespace {
 const QString kMeasureText = QStringLiteral("9大Ag");
 constexpr int kPrintFontPoints = 8;
 
+// The print font's family, chosen once: the installed fonts do not change while
+// the program runs.
+const QString& PrintFamily() {
+    static const QString family = ChooseTextKeepingFamily(PrintFamilyCandidates());
+    return family;
+}
+
+// A page's painter as the layout wants it, whatever state it came with.
+void PreparePage(QPainter& page) {
+    page.setPen(QPen(Qt::black));
+    page.setBrush(Qt::NoBrush);
+    page.setBackgroundMode(Qt::TransparentMode);
+    page.setFont(PreviewPrintFont());
+}
+
 } // namespace
 
 QFont PreviewPrintFont() {
     QFont font(QStringLiteral("宋体"));
+    // "宋体" itself where it is installed, then the chosen stand-in (before the
+    // substitutes Qt would try for "宋体").
+    font.setFamilies({QStringLiteral("宋体"), PrintFamily()});
     font.setPointSize(kPrintFontPoints);
     // Every character prints as it stands in the editor: no ligatures or
     // contextual forms (which would also lose the text of a PDF print).
@@ -54,7 +74,7 @@ void LayoutPreviewPages(const QStringList& lines, PreviewPageTarget& target) {
     const PreviewPageGeometry geometry{target.PageHeight(), target.MarginLeft(), target.MarginTop(),
                                        target.MarginBottom()};
     QPainter* page = &target.BeginPage();
-    page->setFont(PreviewPrintFont());
+    PreparePage(*page);
     // At least one pixel, so a font that reports no height cannot stack every
     // line on one spot.
     const int lineHeight =
@@ -68,7 +88,7 @@ void LayoutPreviewPages(const QStringList& lines, PreviewPageTarget& target) {
         if (place.page != pageIndex) {
             target.EndPage();
             page = &target.BeginPage();
-            page->setFont(PreviewPrintFont());
+            PreparePage(*page);
             pageIndex = place.page;
         }
         // Top left corner at the place: the baseline lies one ascent lower.

@@ -45,8 +45,12 @@ struct PreviewLinePlace {
     bool operator==(const PreviewLinePlace&) const = default;
 };
 
-// The print font: "宋体" at 8 points (the font system's substitute where it is
-// not installed).
+// Page pixels are screen pixels; the layout's pages have one-inch margins.
+constexpr int kPreviewDpi = 96;
+constexpr int kPreviewMargin = kPreviewDpi;
+
+// The print font: "宋体" at 8 points, or where it is not installed the stand-in
+// that keeps the text of a PDF print searchable (PrintFont.h).
 QFont PreviewPrintFont();
 
 // The whole-number part of 1.2 times `textHeight`.
@@ -59,5 +63,6 @@ std::vector<PreviewLinePlace> PlacePreviewLines(int lineCount, const PreviewPage
                                                 int lineHeight);
 
 // Clears `target` and draws `lines` on as many pages as they need (none for no
-// lines), in the print font and the default text colour.
+// lines), in the print font and black, the paper's text colour. Every page
+// starts from a fresh painter state, whatever the target's painter held.
 void LayoutPreviewPages(const QStringList& lines, PreviewPageTarget& target);

@@ -1,5 +1,6 @@
 #include "QHsoftPreview.h"
 
+#include "PagePaper.h"
 #include "UiServices.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QSizeF kLetterInches(8.5, 11.0);
 const QColor kBackground(128, 128, 128);
 const QColor kShadow(64, 64, 64);
 const QColor kSelectedFrame(0, 0, 255);
@@ -31,8 +31,8 @@ TQHsoftPreview::TQHsoftPreview(QWidget* parent) : QAbstractScrollArea(parent) {
     verticalScrollBar()->setSingleStep(kWheelStep);
     horizontalScrollBar()->setSingleStep(kWheelStep);
     setFocusPolicy(Qt::StrongFocus);
-    PageSizePx = QSize(qRound(kLetterInches.width() * logicalDpiX()),
-                       qRound(kLetterInches.height() * logicalDpiY()));
+    PaperSize = LocalePaper(QLocale::system());
+    PageSizePx = PageSizeOf(PaperSize);
     ZoomFactor = FittedZoom();
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!ScrollingToPage)
@@ -45,12 +45,17 @@ TQHsoftPreview::~TQHsoftPreview() {
         OpenPainter.end();
 }
 
+QSize TQHsoftPreview::PageSizeOf(const QPageSize& paper) const {
+    return PagePixels(PaperInches(paper), logicalDpiX(), logicalDpiY());
+}
+
 void TQHsoftPreview::UpdatePageSizeFromPrinter() {
-    QSizeF inches = platform::ui().defaultPaperSizeInches().value_or(kLetterInches);
-    if (inches.isEmpty())
-        inches = kLetterInches;
-    PageSizePx =
-        QSize(qRound(inches.width() * logicalDpiX()), qRound(inches.height() * logicalDpiY()));
+    SetPaper(PrintPaper(platform::ui().defaultPaperSizeInches(), QLocale::system()));
+}
+
+void TQHsoftPreview::SetPaper(const QPageSize& paper) {
+    PaperSize = paper;
+    PageSizePx = PageSizeOf(paper);
     if (FitWidth)
         ZoomFactor = FittedZoom();
     UpdateScrollBars();
@@ -268,6 +273,12 @@ void TQHsoftPreview::paintEvent(QPaintEvent* event) {
             painter.fillRect(rect.translated(kShadowOffset, kShadowOffset), kShadow);
             painter.fillRect(rect, Qt::white);
             painter.save();
+            // A recording holds only what its page changed; the rest comes
+            // from this painter, which must be a fresh sheet of paper.
+            painter.setPen(QPen(Qt::black));
+            painter.setBrush(Qt::NoBrush);
+            painter.setFont(QFont());
+            painter.setBackgroundMode(Qt::TransparentMode);
             painter.setClipRect(rect); // the paper's edge cuts what runs past it
             painter.translate(rect.topLeft());
             painter.scale(static_cast<double>(rect.width()) / PageSizePx.width(),
@@ -334,32 +345,34 @@ void TQHsoftPreview::mouseReleaseEvent(QMouseEvent* event) {
         SetZoom(ZoomFactor / kClickZoomStep);
 }
 
-bool TQHsoftPreview::Print() {
+QString TQHsoftPreview::Print(QPrinter& printer, const QString& printerName) {
     if (Pages.empty())
-        return true;
-    const std::unique_ptr<QPrinter> printer = platform::ui().defaultPrinter();
-    if (!printer)
-        return false;
-    printer->setDocName(Title);
-    printer->setFullPage(false); // the painter's origin is the printable page's corner
+        return {};
+    printer.setDocName(Title);
+    printer.setFullPage(true); // the painter's origin is the paper's corner, as on the page
     QPainter painter;
-    if (!painter.begin(printer.get()))
-        return false;
-    // Each page is stretched onto the whole printable page. A recording plays
-    // back scaled by the printer's resolution over the one it was recorded at
-    // already; the stretch is what remains.
+    if (!painter.begin(&printer))
+        return QStringLiteral("打印机“%1”不能开始打印作业。").arg(printerName);
+    // A recording plays back scaled by the printer's resolution over the one it
+    // was recorded at; page pixels are screen pixels, so what remains is the
+    // recording's resolution over the screen's, the same across and down.
     const QPicture recorded;
-    const double playbackX = static_cast<double>(printer->logicalDpiX()) / recorded.logicalDpiX();
-    const double playbackY = static_cast<double>(printer->logicalDpiY()) / recorded.logicalDpiY();
-    const double scaleX = printer->width() / (PageSizePx.width() * playbackX);
-    const double scaleY = printer->height() / (PageSizePx.height() * playbackY);
+    const double scaleX = static_cast<double>(recorded.logicalDpiX()) / logicalDpiX();
+    const double scaleY = static_cast<double>(recorded.logicalDpiY()) / logicalDpiY();
     for (size_t i = 0; i < Pages.size(); ++i) {
-        if (i > 0 && !printer->newPage())
-            return false;
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            return QStringLiteral("打印机“%1”不能开始第%2页。").arg(printerName).arg(i + 1);
+        }
         painter.save();
         painter.scale(scaleX, scaleY);
+        painter.setPen(QPen(Qt::black));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPicture(0, 0, Pages[i]);
         painter.restore();
     }
-    return painter.end();
+    if (!painter.end() || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted)
+        return QStringLiteral("打印机“%1”没有接受打印作业。").arg(printerName);
+    return {};
 }

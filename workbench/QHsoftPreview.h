@@ -1,13 +1,15 @@
 #pragma once
 // The print preview component: pages recorded as vector drawings, shown side
-// by side and row by row with 30 pixels between them, and printed on the
-// default printer.
+// by side and row by row with 30 pixels between them, and printed on a
+// printer.
 //
 // How pages flow: Clear(); for every page BeginPage() hands out a painter on a
 // blank page (page pixels, origin at the top left corner), the caller draws,
 // EndPage() finishes the recording and shows it. Painting draws only the pages
-// in view, from their recordings, at the zoom factor; Print() plays every
-// recording once more, stretched onto the printer's printable page.
+// in view, from their recordings, at the zoom factor, each from a fresh
+// painter state (black text on white paper, whatever the skin or the marked
+// page left in the painter); Print() plays every recording once more on the
+// printer, page pixels at their size in inches from the paper's corner.
 //
 // The view scrolls with its scroll bars, the mouse wheel and, in drag mode, by
 // dragging the pages with the left button; a click marks its page. From the
@@ -19,6 +21,7 @@
 #include "PreviewLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QPageSize>
 #include <QPainter>
 #include <QPicture>
 #include <QPoint>
@@ -27,23 +30,31 @@
 
 #include <vector>
 
+class QPrinter;
+
 enum class PreviewMouseMode { None, Drag, ZoomIn, ZoomOut };
 
 class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
     Q_OBJECT
   public:
-    static constexpr int kPageGap = 30;       // between pages and around them
-    static constexpr int kDefaultMargin = 96; // one inch at 96 dots per inch
-    static constexpr double kMinZoom = 0.1;   // factors at or below are refused
-    static constexpr double kMaxZoom = 5.0;   // factors at or above are refused
+    static constexpr int kPageGap = 30;                   // between pages and around them
+    static constexpr int kDefaultMargin = kPreviewMargin; // one inch at 96 dots per inch
+    static constexpr double kMinZoom = 0.1;               // factors at or below are refused
+    static constexpr double kMaxZoom = 5.0;               // factors at or above are refused
     static constexpr double kClickZoomStep = 1.25;
 
     explicit TQHsoftPreview(QWidget* parent = nullptr);
     ~TQHsoftPreview() override;
 
-    // The default printer's paper in screen pixels; Letter (8.5 x 11 inches)
-    // when no printer can be asked.
+    // The default printer's paper in screen pixels; the locale's paper (A4, or
+    // Letter where people measure in US units) when no printer can be asked.
     void UpdatePageSizeFromPrinter();
+    // Takes another paper; pages already there keep their drawing (the caller
+    // lays them out again).
+    void SetPaper(const QPageSize& paper);
+    const QPageSize& Paper() const { return PaperSize; }
+    // A paper as this view's page pixels.
+    QSize PageSizeOf(const QPageSize& paper) const;
     QSize PageSize() const { return PageSizePx; }
     int PageWidth() const { return PageSizePx.width(); }
     int PageHeight() const override { return PageSizePx.height(); }
@@ -81,10 +92,12 @@ class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
 
     // The print job's title.
     QString Title = QStringLiteral("Printing ...");
-    // Prints every page, in order, one sheet each, on the default printer. True
-    // when there was nothing to print or the job was sent; false when there is
-    // no default printer or it could not be started.
-    bool Print();
+    // Prints every page, in order, one sheet each, as one job on `printer`:
+    // every page pixel at its size in inches from the paper's top left corner
+    // (the pages should be laid out on the printer's paper; nothing is
+    // stretched). Empty when there was nothing to print or the job was sent;
+    // otherwise why it failed, naming the printer `printerName`.
+    QString Print(QPrinter& printer, const QString& printerName);
 
   signals:
     // The current page or the number of pages changed.
@@ -116,6 +129,7 @@ class TQHsoftPreview : public QAbstractScrollArea, public PreviewPageTarget {
     int PageAtTopOfView() const;
     void SetCurrent(int index);
 
+    QPageSize PaperSize;
     QSize PageSizePx;
     std::vector<QPicture> Pages;
     QPicture OpenPage;

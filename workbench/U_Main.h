@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,10 @@ class TfrmMain : public QMainWindow {
     void mmiSaveasClick();
     void mmiExitClick();
     void mmiPrintClick();
+    void mmiExportPdfClick();
+    std::optional<QStringList> PrintableLines();
+    // What a print job or an export sent, on the status bar for a while.
+    void ShowPrintSummary(const QString& summary);
     // Save and Save As; true when the document was written.
     bool SaveDocument();
     bool SaveDocumentAs();
@@ -217,6 +222,7 @@ class TfrmMain : public QMainWindow {
     QMenu* mmiRootHelp = nullptr;
     QMenu* mmiDemo = nullptr;
     QAction *mmiNew = nullptr, *mmiOpen = nullptr, *mmiSave = nullptr, *mmiSaveas = nullptr;
+    QAction* mmiExportPdf = nullptr;
     QAction *mmiCalculate = nullptr, *mmiCalculateB = nullptr, *mmiPrint = nullptr,
             *mmiExit = nullptr;
     QAction *mmiCopy = nullptr, *mmiPaste = nullptr, *mmiFont = nullptr, *mmiBgColor = nullptr;

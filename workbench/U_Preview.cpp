@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "KeyboardRules.h"
+#include "PdfExport.h"
 #include "QHsoftPreview.h"
 #include "UiServices.h"
 #include "WindowParts.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,6 +66,9 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
     btnPrintNow = new QPushButton(QStringLiteral("立即打印"), pnlTop);
     btnPrintNow->setObjectName(QStringLiteral("btnPrintNow"));
     btnPrintNow->setAutoDefault(false);
+    btnExportPdf = new QPushButton(QStringLiteral("导出PDF"), pnlTop);
+    btnExportPdf->setObjectName(QStringLiteral("btnExportPdf"));
+    btnExportPdf->setAutoDefault(false);
     btnClose = new QPushButton(QStringLiteral("关闭"), pnlTop);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setAutoDefault(false);
@@ -73,6 +78,7 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
     top->addWidget(drpZoom);
     top->addSpacing(12);
     top->addWidget(btnPrintNow);
+    top->addWidget(btnExportPdf);
     top->addWidget(btnClose);
     top->addStretch();
     lblPage = new QLabel(pnlTop);
@@ -90,6 +96,7 @@ TQHsoftPreviewForm::TQHsoftPreviewForm(QWidget* parent)
 
     connect(drpZoom, &QComboBox::activated, this, &TQHsoftPreviewForm::drpZoomChange);
     connect(btnPrintNow, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnPrintNowClick);
+    connect(btnExportPdf, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnExportPdfClick);
     connect(btnClose, &QPushButton::clicked, this, &TQHsoftPreviewForm::btnCloseClick);
     connect(npvNicePreview, &TQHsoftPreview::currentPageChanged, this,
             &TQHsoftPreviewForm::ShowPageNumber);
@@ -109,7 +116,8 @@ void TQHsoftPreviewForm::FormCreate() {
 }
 
 void TQHsoftPreviewForm::LayOutLines(const QStringList& lines) {
-    LayoutPreviewPages(lines, *npvNicePreview);
+    Lines = lines;
+    LayoutPreviewPages(Lines, *npvNicePreview);
 }
 
 void TQHsoftPreviewForm::showEvent(QShowEvent* event) {
@@ -144,10 +152,40 @@ void TQHsoftPreviewForm::ShowPageNumber() {
                          .arg(count));
 }
 
+// The job goes to the default printer on the paper it has now: when that is
+// not the paper the pages were laid out on, they are laid out again (and the
+// view shows them so) before anything is printed.
 void TQHsoftPreviewForm::btnPrintNowClick() {
-    if (!npvNicePreview->Print())
-        platform::ui().messageBox(this, kAppTitle, QStringLiteral("打印失败!"),
+    const QString printerName = platform::ui().defaultPrinterName();
+    const std::unique_ptr<QPrinter> printer = platform::ui().defaultPrinter();
+    QString failure;
+    if (!printer) {
+        failure = platform::ui().hasPrinter()
+                      ? QStringLiteral("系统中有打印机，但没有设定默认打印机。")
+                      : QStringLiteral("没有找到打印机。");
+    } else {
+        const QPageSize jobPaper = printer->pageLayout().pageSize();
+        if (npvNicePreview->PageSizeOf(jobPaper) != npvNicePreview->PageSize()) {
+            npvNicePreview->SetPaper(jobPaper);
+            LayOutLines(Lines);
+        }
+        failure = npvNicePreview->Print(*printer, printerName);
+    }
+    if (!failure.isEmpty()) {
+        platform::ui().messageBox(this, kAppTitle, QStringLiteral("打印失败!\n") + failure,
                                   platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return;
+    }
+    emit jobDone(QStringLiteral("已发送 %1 页到打印机 %2")
+                     .arg(npvNicePreview->PageCount())
+                     .arg(printerName));
+}
+
+// The pages the preview shows, on its paper, into a PDF file.
+void TQHsoftPreviewForm::btnExportPdfClick() {
+    const QString summary = ExportSheetPdf(this, Lines, npvNicePreview->Paper(), DocumentPath);
+    if (!summary.isEmpty())
+        emit jobDone(summary);
 }
 
 void TQHsoftPreviewForm::btnCloseClick() {

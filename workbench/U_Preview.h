@@ -20,6 +20,15 @@ class TQHsoftPreviewForm : public QDialog {
     // Lays `lines` out on the preview's pages, replacing the previous ones.
     void LayOutLines(const QStringList& lines);
 
+    // The document the sheet comes from (empty: never saved), for the name
+    // the export proposes.
+    void SetDocumentPath(const QString& path) { DocumentPath = path; }
+
+  signals:
+    // A print job or a PDF was sent: what went where, for the main window's
+    // status bar.
+    void jobDone(const QString& summary);
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -28,6 +37,7 @@ class TQHsoftPreviewForm : public QDialog {
     void FormShow();
     void drpZoomChange(int index);
     void btnPrintNowClick();
+    void btnExportPdfClick();
     void btnCloseClick();
     // "第 N 页 / 共 M 页": the view's current page and the number of pages.
     void ShowPageNumber();
@@ -36,7 +46,10 @@ class TQHsoftPreviewForm : public QDialog {
     QLabel* lblZoom = nullptr;
     QComboBox* drpZoom = nullptr;
     QPushButton* btnPrintNow = nullptr;
+    QPushButton* btnExportPdf = nullptr;
     QPushButton* btnClose = nullptr;
     QLabel* lblPage = nullptr;
     TQHsoftPreview* npvNicePreview = nullptr;
+    QStringList Lines; // the sheet on the pages, laid out again for another paper
+    QString DocumentPath;
 };

@@ -1,12 +1,16 @@
 // The preview component: page size from the printer, pages, zoom and its
-// rules, the pages' places in the view, scrolling and clicking, and printing
-// to a PDF file.
+// rules, the pages' places in the view, scrolling and clicking, black text on
+// white pages under a dark skin, and printing to a PDF file.
+#include "PagePaper.h"
+#include "PreviewLayout.h"
 #include "PrintedPdf.h"
 #include "QHsoftPreview.h"
 #include "QStringPrinting.h"
 #include "RecordedText.h"
 #include "ScriptedUiServices.h"
+#include "SkinEngine.h"
 
+#include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -23,6 +27,7 @@ class PreviewComponentTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ui.setDefaultPrinter(QStringLiteral("Office"));
+        preview.SetPaper(QPageSize(QPageSize::Letter));
         preview.resize(600, 400);
         preview.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
@@ -59,7 +64,10 @@ TEST_P(PreviewPageSizeTest, IsThePrintersPaperInScreenPixels) {
     ASSERT_EQ(preview.logicalDpiX(), 96);
     ASSERT_EQ(preview.logicalDpiY(), 96);
     preview.UpdatePageSizeFromPrinter();
-    EXPECT_EQ(preview.PageSize(), GetParam().pixels);
+    const QSize expected = GetParam().pixels.isValid()
+                               ? GetParam().pixels
+                               : PagePixels(PaperInches(LocalePaper(QLocale::system())), 96, 96);
+    EXPECT_EQ(preview.PageSize(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,8 +75,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PaperCase{"Letter", QSizeF(8.5, 11), QSize(816, 1056)},
                       PaperCase{"A4", QSizeF(210 / 25.4, 297 / 25.4), QSize(794, 1123)},
                       PaperCase{"Legal", QSizeF(8.5, 14), QSize(816, 1344)},
-                      PaperCase{"NoPrinterToAskGivesLetter", std::nullopt, QSize(816, 1056)},
-                      PaperCase{"AnEmptyPaperGivesLetter", QSizeF(0, 0), QSize(816, 1056)}),
+                      PaperCase{"NoPrinterToAskGivesTheLocalesPaper", std::nullopt, QSize()},
+                      PaperCase{"AnEmptyPaperGivesTheLocalesPaper", QSizeF(0, 0), QSize()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LocalePaperCase {
+    const char* name;
+    QLocale locale;
+    QPageSize::PageSizeId paper;
+};
+
+class LocalePaperTest : public ::testing::TestWithParam<LocalePaperCase> {};
+
+TEST_P(LocalePaperTest, IsLetterOnlyWhereUsUnitsAreUsed) {
+    EXPECT_EQ(LocalePaper(GetParam().locale).id(), GetParam().paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocalePaperTest,
+    ::testing::Values(
+        LocalePaperCase{"China", QLocale(QLocale::Chinese, QLocale::China), QPageSize::A4},
+        LocalePaperCase{"Germany", QLocale(QLocale::German, QLocale::Germany), QPageSize::A4},
+        LocalePaperCase{"Britain", QLocale(QLocale::English, QLocale::UnitedKingdom),
+                        QPageSize::A4},
+        LocalePaperCase{"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates),
+                        QPageSize::Letter}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewComponentTest, MarginsAreOneInch) {
@@ -258,14 +289,62 @@ TEST_F(PreviewComponentTest, PaintsTheVisiblePagesOnAGreyBackground) {
     EXPECT_TRUE(inked);
 }
 
-TEST_F(PreviewComponentTest, PrintsEveryPageToTheDefaultPrinterAsOneJob) {
+// Regression: a recording holds only what its page changed, so the text took
+// the colour the painter held: the skin's text colour on the first page of a
+// repaint, the blue of the marked page's frame on the page after it.
+TEST_F(PreviewComponentTest, DrawsBlackTextOnWhitePagesUnderTheDarkSkin) {
+    ASSERT_TRUE(ApplySkinFile(QStringLiteral(QHCALC_SKIN_DIR "/Midnight.skn")));
+    preview.resize(1800, 1300); // two pages side by side at their size
+    QStringList sheet;
+    for (int i = 0; i < 200; ++i)
+        sheet << QStringLiteral("%1+1 '第%1行 用面长页").arg(i);
+    LayoutPreviewPages(sheet, preview);
+    preview.SetZoom(1.0);
+    ASSERT_GE(preview.PageCount(), 3);
+    ASSERT_EQ(preview.PageRectInView(1).top(), preview.PageRectInView(0).top());
+    QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, pageCentre(0)); // marked: blue frame
+    ASSERT_EQ(preview.SelectedPage(), 0);
+
+    const QImage shot = preview.viewport()->grab().toImage();
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        const QRect page = preview.PageRectInView(index).intersected(shot.rect());
+        ASSERT_FALSE(page.isEmpty()) << "the page is in view";
+        EXPECT_EQ(shot.pixelColor(page.left() + 10, page.top() + 10), QColor(Qt::white));
+        // The ink of the text: the darkest pixel in the text's area is black,
+        // and no pixel there has a colour (grey anti-aliasing only).
+        int darkest = 255;
+        int mostColour = 0;
+        const QRect text(page.left() + 48, page.top() + 48, page.width() / 3, page.height() - 96);
+        for (int y = text.top(); y <= text.bottom() && y < shot.height(); ++y)
+            for (int x = text.left(); x <= text.right() && x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                darkest = std::min(darkest, pixel.value());
+                mostColour =
+                    std::max(mostColour,
+                             pixel.value() - std::min({pixel.red(), pixel.green(), pixel.blue()}));
+            }
+        EXPECT_LT(darkest, 60);
+        EXPECT_LT(mostColour, 40);
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// A PDF printer writing to `path`, on `paper`.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path, QPageSize::PageSizeId paper) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(paper));
+    return printer;
+}
+
+TEST_F(PreviewComponentTest, PrintsEveryPageAsOneJob) {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("job.pdf"));
-    ui.setDefaultPaperSize(QSizeF(8.5, 11));
     addPages(3);
-    ui.answerPrintToPdf(pdf);
-    EXPECT_TRUE(preview.Print());
-    EXPECT_EQ(ui.printedPdfs, QStringList{pdf});
+    const auto printer = PdfPrinter(pdf, QPageSize::Letter);
+    EXPECT_EQ(preview.Print(*printer, QStringLiteral("Office")), QString());
     EXPECT_EQ(testsupport::PdfPageCount(pdf), 3);
     EXPECT_EQ(testsupport::PdfInfoField(pdf, QStringLiteral("Title")), "Printing ...");
     for (int page = 1; page <= 3; ++page)
@@ -273,15 +352,41 @@ TEST_F(PreviewComponentTest, PrintsEveryPageToTheDefaultPrinterAsOneJob) {
                   QStringLiteral("page %1").arg(page));
 }
 
-TEST_F(PreviewComponentTest, PrintsNothingWithoutPages) {
-    EXPECT_TRUE(preview.Print()); // the scripted desktop fails on any print job
-    EXPECT_TRUE(ui.printedPdfs.isEmpty());
+// Regression: pages were stretched onto the printable area, each direction by
+// its own factor. A page pixel now prints at its size from the paper's corner.
+TEST_F(PreviewComponentTest, PrintsPagePixelsAtTheirSizeFromThePapersCorner) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("job.pdf"));
+    preview.SetPaper(QPageSize(QPageSize::Letter));
+    preview.BeginPage().drawText(96, 192, QStringLiteral("X")); // one inch in, two down
+    preview.EndPage();
+    const auto printer = PdfPrinter(pdf, QPageSize::Letter);
+    ASSERT_EQ(preview.Print(*printer, QStringLiteral("Office")), QString());
+    // pdftotext -bbox gives every word's box in points (72 to the inch).
+    const QString boxes = testsupport::RunPopplerTool(
+        "pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                       "yMax=\"([0-9.]+)\">X<"));
+    const QRegularExpressionMatch box = word.match(boxes);
+    ASSERT_TRUE(box.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(box.captured(1).toDouble(), 72, 1.5);
+    EXPECT_NEAR(box.captured(3).toDouble(), 144, 4) << "the baseline two inches down";
 }
 
-TEST_F(PreviewComponentTest, ReportsAPrintWithoutADefaultPrinterAsFailed) {
-    ui.setDefaultPrinter(QString());
+TEST_F(PreviewComponentTest, PrintsNothingWithoutPages) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("none.pdf"));
+    const auto printer = PdfPrinter(pdf, QPageSize::A4);
+    EXPECT_EQ(preview.Print(*printer, QStringLiteral("Office")), QString());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PreviewComponentTest, SaysWhyAJobCouldNotStart) {
     addPages(1);
-    EXPECT_FALSE(preview.Print());
+    const auto printer = PdfPrinter(QStringLiteral("/nonexistent-folder/job.pdf"), QPageSize::A4);
+    EXPECT_EQ(preview.Print(*printer, QStringLiteral("Office")),
+              "打印机“Office”不能开始打印作业。");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // shows it, down to a real print of a demo sheet into a PDF file.
 #include "DemoSheets.h"
 #include "MainWindowFixture.h"
+#include "PagePaper.h"
 #include "PreviewLayout.h"
 #include "PrintedPdf.h"
 #include "QHsoftPreview.h"
@@ -15,6 +16,7 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -78,7 +80,9 @@ TEST_F(PreviewWindowTest, FrameAndControls) {
     EXPECT_EQ(zoomList()->currentText(), "100%");
     EXPECT_EQ(preview()->MouseMode(), PreviewMouseMode::Drag);
     EXPECT_TRUE(preview()->FitsPageWidth());
-    EXPECT_EQ(preview()->PageSize(), QSize(816, 1056)) << "no paper size to ask: Letter";
+    EXPECT_EQ(preview()->PageSize(),
+              PagePixels(PaperInches(LocalePaper(QLocale::system())), 96, 96))
+        << "no paper size to ask: the locale's paper";
     EXPECT_GT(preview()->PageCount(), 1);
     const QRect previewArea = preview()->geometry();
     EXPECT_EQ(previewArea.bottom(), form->height() - 1) << "the preview fills the window below";
@@ -180,13 +184,66 @@ TEST_F(PreviewWindowTest, PrintNowPrintsEveryPageAndTheWindowStaysOpen) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(PreviewWindowTest, APrintThatCannotStartIsReported) {
-    ui.setDefaultPrinter(QString()); // the printer went away after the preview opened
+struct PrintFailureCase {
+    const char* name;
+    const char* printer;   // the default printer when 立即打印 is pressed
+    const char* pdfFolder; // where its job goes; empty: no job is started
+    const char* message;
+};
+
+class PrintFailureTest : public PreviewWindowTest,
+                         public ::testing::WithParamInterface<PrintFailureCase> {};
+
+TEST_P(PrintFailureTest, IsReportedWithItsReason) {
+    ui.setDefaultPrinter(QString::fromUtf8(GetParam().printer));
+    if (*GetParam().pdfFolder)
+        ui.answerPrintToPdf(QString::fromUtf8(GetParam().pdfFolder) + QStringLiteral("/job.pdf"));
     QTest::mouseClick(child<QPushButton>(*form, "btnPrintNow"), Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].caption, "青禾计算器");
-    EXPECT_EQ(ui.messages[0].text, "打印失败!");
+    EXPECT_EQ(ui.messages[0].text, QString::fromUtf8(GetParam().message));
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintFailureTest,
+                         ::testing::Values(
+                             // the printer went away after the preview opened
+                             PrintFailureCase{"NoPrinterLeft", "", "",
+                                              "打印失败!\n没有找到打印机。"},
+                             PrintFailureCase{"JobCannotStart", "Office", "/nonexistent-folder",
+                                              "打印失败!\n打印机“Office”不能开始打印作业。"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Regression: the pages were laid out once on the paper known at start-up and
+// stretched onto whatever paper the job had (45 Letter lines onto A4).
+TEST_F(PreviewWindowTest, LaysThePagesOutAgainOnTheJobsPaper) {
+    preview()->SetPaper(QPageSize(QPageSize::Letter));
+    QStringList sheet;
+    for (int i = 0; i < 150; ++i)
+        sheet << QStringLiteral("%1+1 '第%1行").arg(i);
+    form->LayOutLines(sheet);
+    ASSERT_EQ(preview()->PageSize(), QSize(816, 1056)) << "laid out on Letter";
+    const int letterPages = preview()->PageCount();
+
+    ui.setDefaultPaperSize(QSizeF(210 / 25.4, 297 / 25.4)); // the printer now has A4
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("a4.pdf"));
+    ui.answerPrintToPdf(pdf);
+    QTest::mouseClick(child<QPushButton>(*form, "btnPrintNow"), Qt::LeftButton);
+    ASSERT_TRUE(ui.messages.isEmpty());
+
+    EXPECT_EQ(preview()->PageSize(), QSize(794, 1123)) << "the open preview shows A4 pages";
+    QPicture measure;
+    const int lineHeight = PreviewLineHeight(
+        QFontMetrics(PreviewPrintFont(), &measure).size(0, QStringLiteral("9大Ag")).height());
+    const int perPage = (1123 - 192) / lineHeight;
+    EXPECT_EQ(preview()->PageCount(), (150 + perPage - 1) / perPage);
+    EXPECT_LT(preview()->PageCount(), letterPages + 1);
+    EXPECT_EQ(testsupport::PdfPageCount(pdf), preview()->PageCount());
+    EXPECT_TRUE(testsupport::PdfInfoField(pdf, QStringLiteral("Page size")).contains("A4"));
+    EXPECT_EQ(testsupport::PdfTextLines(pdf, 1), sheet.mid(0, perPage))
+        << "an A4 page holds the lines an A4 layout gives it";
 }
 
 TEST_F(PreviewWindowTest, CloseClosesTheWindow) {
@@ -294,16 +351,12 @@ TEST_F(PrintCommandTest, PrintsTheDemoSheetIntoAPdfWithItsText) {
     QTest::mouseClick(child<QPushButton>(preview, "btnPrintNow"), Qt::LeftButton);
     ASSERT_EQ(ui.printedPdfs, QStringList{pdf});
     EXPECT_EQ(testsupport::PdfPageCount(pdf), component()->PageCount());
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("已发送 %1 页到打印机 Office").arg(component()->PageCount()));
 
-    // Compared in compatibility form: the CJK font draws 方 and the radical ⽅
-    // with one glyph, and the PDF's text names the radical.
-    const auto comparable = [](const QString& text) {
-        return text.normalized(QString::NormalizationForm_KC).simplified();
-    };
-    const QString text = comparable(testsupport::PdfText(pdf));
-    for (const QString& line : sheet)
-        EXPECT_TRUE(text.contains(comparable(line))) << line;
-    EXPECT_TRUE(text.contains(QStringLiteral("反正弦"))) << "Chinese text prints as text";
+    // The PDF's text is the sheet's, character for character (no radical in
+    // the place of an ideograph drawn with the same glyph).
+    EXPECT_EQ(testsupport::PdfTextLines(pdf), testsupport::ComparableLines(sheet));
 }
 
 } // namespace

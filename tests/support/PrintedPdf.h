@@ -52,4 +52,21 @@ inline QString PdfText(const QString& pdf, int page = 0) {
     return RunPopplerTool("pdftotext", arguments);
 }
 
+// Lines as a PDF's text gives them back: blank lines left out, every run of
+// blanks one space (a PDF keeps the characters and their places; the width of
+// a gap reads back as one space).
+inline QStringList ComparableLines(const QStringList& lines) {
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.simplified().isEmpty())
+            kept << line.simplified();
+    return kept;
+}
+
+// The text lines of one page (1-based), or of all pages for 0, as
+// ComparableLines gives them.
+inline QStringList PdfTextLines(const QString& pdf, int page = 0) {
+    return ComparableLines(PdfText(pdf, page).split(QLatin1Char('\n')));
+}
+
 } // namespace testsupport
