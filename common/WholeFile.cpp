@@ -75,6 +75,11 @@ WholeFileRead ReadWholeFile(const QString& path, qint64 maxBytes, bool stopAtNul
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    // A pipe, a device or a folder in the file's place (or named by a link
+    // there) is the user's, not a file to replace.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("Not a regular file.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

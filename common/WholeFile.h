@@ -34,5 +34,6 @@ WholeFileRead ReadWholeFile(const QString& path, qint64 maxBytes, bool stopAtNul
 QString SizeLimitText(qint64 bytes);
 
 // Writes `bytes` as the whole content of `path`. Returns an empty text on
-// success, else the system's reason for the failure.
+// success, else the system's reason for the failure ("Not a regular file."
+// when a folder, pipe or device is in the file's place).
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);

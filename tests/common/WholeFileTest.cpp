@@ -119,6 +119,18 @@ TEST(WholeFileTest, AFolderInThePlaceOfTheFileIsRefusedWithAReason) {
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+TEST(WholeFileTest, APipeOrALinkToADeviceIsNeverReplaced) {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.qhc");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(WriteWholeFile(pipe, "x"), "Not a regular file.");
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "still the pipe";
+    const QString link = folder.filePath("null.qhc");
+    ASSERT_TRUE(QFile::link("/dev/null", link));
+    EXPECT_EQ(WriteWholeFile(link, "x"), "Not a regular file.");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
 TEST(WholeFileTest, AMissingFolderIsRefusedWithAReason) {
     QTemporaryDir folder;
     EXPECT_FALSE(WriteWholeFile(folder.filePath("missing/target.qhc"), "x").isEmpty());
