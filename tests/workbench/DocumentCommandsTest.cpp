@@ -442,7 +442,7 @@ TEST_P(ReplaceSheetTest, AsksWhenModifiedAndCancelKeepsEverything) {
                                            : "文件已经被修改,确定要保存吗?");
     }
     if (c.answer == Answer::Yes) { // saved first, without a dialog: the file exists
-        EXPECT_EQ(qhc::ReadDocumentFile(current, kKey).lines, QStringList{"9*1+2"});
+        EXPECT_EQ(qhc::ReadDocumentFile(current, kKey).lines(), QStringList{"9*1+2"});
     } else if (c.answer != Answer::YesButTheSaveFails) {
         EXPECT_EQ(readBytes(current), currentBytes);
     }

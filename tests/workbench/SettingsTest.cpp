@@ -211,7 +211,7 @@ TEST_F(SettingsTest, AnEmptyDocumentKeyIsRefusedAndTheDefaultKeyUsed) {
     const QString path = folder.filePath("k.qhc");
     ui.answerFileName(path);
     child<QAction>(*window, "mmiSaveas")->trigger();
-    EXPECT_EQ(qhc::ReadDocumentFile(path, qhc::kDefaultDocumentKey).lines, QStringList{"1+2"});
+    EXPECT_EQ(qhc::ReadDocumentFile(path, qhc::kDefaultDocumentKey).lines(), QStringList{"1+2"});
 }
 
 struct ValueCase {
