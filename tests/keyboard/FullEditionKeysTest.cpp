@@ -106,7 +106,7 @@ class FocusMarkUnderSkin : public ::testing::TestWithParam<QString> {
   protected:
     void SetUp() override {
         if (!GetParam().isEmpty()) {
-            ASSERT_TRUE(ApplySkinFile(GetParam()));
+            ASSERT_EQ(ApplySkinFile(GetParam()), QString());
         }
     }
     void TearDown() override { qApp->setStyleSheet(QString()); }

@@ -293,7 +293,7 @@ TEST_F(PreviewComponentTest, PaintsTheVisiblePagesOnAGreyBackground) {
 // the colour the painter held: the skin's text colour on the first page of a
 // repaint, the blue of the marked page's frame on the page after it.
 TEST_F(PreviewComponentTest, DrawsBlackTextOnWhitePagesUnderTheDarkSkin) {
-    ASSERT_TRUE(ApplySkinFile(QStringLiteral(QHCALC_SKIN_DIR "/Midnight.skn")));
+    ASSERT_EQ(ApplySkinFile(QStringLiteral(QHCALC_SKIN_DIR "/Midnight.skn")), QString());
     preview.resize(1800, 1300); // two pages side by side at their size
     QStringList sheet;
     for (int i = 0; i < 200; ++i)
