@@ -210,6 +210,7 @@ struct Node {
     Node(std::uint8_t kind, std::int32_t left, std::int32_t right)
         : kind(kind), left(left), right(right) {}
     std::uint8_t kind;
+    bool overflows = false; // a literal beyond the extended range
     std::int32_t left = -1;
     std::int32_t right = -1;
     std::int32_t level = 0; // its operation's level in the table
@@ -318,6 +319,7 @@ class Reader {
     bool reduce();
     bool closeBracket();
     bool pushLiteral(std::int32_t begin, const Token& number);
+    bool firstTooDeepBeforeOverflow() const;
 
     std::int32_t newNode(std::uint8_t kind, std::int32_t left = -1, std::int32_t right = -1) {
         nodes_.emplace_back(kind, left, right);
@@ -345,6 +347,7 @@ class Reader {
     const FunctionTable& one_;
     const FunctionTable& two_;
     bool literalNames_ = false;            // a variable is named like a literal
+    bool overflows_ = false;               // a literal lies beyond the extended range
     std::array<ValueCell*, 26> letters_{}; // the variables named by one letter
     std::vector<Token>& tokens_;
     std::vector<Node>& nodes_;
@@ -448,15 +451,21 @@ bool Reader::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun,
 bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
     const bool negative = begin < number.begin;
     ValueCell value = 0;
+    bool literalOverflows = false;
     if (number.exact) {
         value = numberliteral::ShortDecimalValue(number.mantissa, number.scale);
         value = negative ? -value : value;
     } else if (!numberliteral::NumberValueInRange(
                    text_.substr(std::size_t(begin), std::size_t(number.end - begin)), true, ".",
                    &value)) {
-        return false;
+        // Beyond the extended range: the recognisers raise that when they reach
+        // the literal, unless a level too deep comes first (see build).
+        overflows_ = true;
+        value = 0;
+        literalOverflows = true;
     }
     const std::int32_t node = newNode(kNumber);
+    nodes_[std::size_t(node)].overflows = literalOverflows;
     nodes_[std::size_t(node)].literal = std::int32_t(scratch_.literals.size());
     scratch_.literals.push_back(value);
     operands_.emplace_back(node, 0, true, negative);
@@ -646,6 +655,30 @@ bool Reader::closeBracket() {
     return true;
 }
 
+// Whether the recognisers, which visit the tree from the root down, left
+// operands first, meet an operation past the last level before a literal
+// beyond the extended range.
+bool Reader::firstTooDeepBeforeOverflow() const {
+    std::vector<std::int32_t> stack{std::int32_t(nodes_.size() - 1)};
+    while (!stack.empty()) {
+        const Node& node = nodes_[std::size_t(stack.back())];
+        stack.pop_back();
+        if (node.kind == kNumber) {
+            if (node.overflows)
+                return false;
+            continue;
+        }
+        if (node.kind == kVariable)
+            continue;
+        if (node.level > kMaxLevel)
+            return true;
+        if (node.right >= 0)
+            stack.push_back(node.right);
+        stack.push_back(node.left);
+    }
+    return false;
+}
+
 // The operation list, as the table of levels gives it: deepest level first, each
 // level from left to right, a term's operands one level below it. Nodes were
 // made children first, so walking them backwards reaches each parent before its
@@ -687,8 +720,11 @@ bool Reader::build(OperationList& list) {
     // first, and stop at the first operation past the last level, or at the
     // first past a level's last place. With every level in its places, the
     // first they meet is a level too deep.
-    if (tooDeep)
+    if (tooDeep && (!overflows_ || firstTooDeepBeforeOverflow()))
         throw ETooManyNestings(engine_messages::kTooManyNestings);
+    // The recognisers word a literal's overflow.
+    if (overflows_)
+        return false;
     // Each level's first place in the list: the highest level first.
     std::int32_t total = 0;
     for (std::size_t level = perLevel.size() - 1; level >= 1; --level) {

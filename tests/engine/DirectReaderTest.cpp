@@ -369,6 +369,11 @@ TEST(DirectReader, TreesAtTheTablesLimitsReadAsTheRecognisersReadThem) {
         chain("1", "+", 2049) + "+" + wide,
         wide + "+" + chain("1", "+", 2049),
         chain("1", "+", 2049) + "+",
+        // A literal beyond the extended range, met after a level too deep or before it.
+        std::string(5000, '9') + chain("-1", "", 2049),
+        std::string(5000, '9') + chain("-1", "", 2047),
+        std::string(5000, '9') + "+(" + chain("X", "-", 2050) + ")",
+        "(" + chain("X", "-", 2050) + ")+" + std::string(5000, '9'),
     };
     BothRoutes routes;
     Tally tally;
