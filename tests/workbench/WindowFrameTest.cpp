@@ -79,6 +79,7 @@ const ExpectedItem kExpectedItems[] = {
     {"mmiCalculate", "计算", QKeySequence(Qt::Key_F5), true},
     {"mmiCalculateB", "计算", QKeySequence(Qt::Key_F9), true},
     {"mmiPrint", "打印(&P)", QKeySequence(Qt::CTRL | Qt::Key_P), true},
+    {"mmiExportPdf", "导出PDF(&D)…", {}, false},
     {"mmiExit", "退出(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
     {"mmiCopy", "复制(&C)", QKeySequence(Qt::CTRL | Qt::Key_C), true},
     {"mmiPaste", "粘贴(&V)", QKeySequence(Qt::CTRL | Qt::Key_V), true},
