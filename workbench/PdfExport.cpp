@@ -1,6 +1,7 @@
 #include "PdfExport.h"
 
 #include "AppInfo.h"
+#include "SaveFileQuestion.h"
 #include "SheetPdf.h"
 #include "UiServices.h"
 
@@ -11,35 +12,10 @@ namespace {
 
 using platform::MsgButtons;
 using platform::MsgIcon;
-using platform::MsgResult;
 
 const QString kCaption = QStringLiteral("导出PDF");
 const QString kFilter = QStringLiteral("PDF 文件 (*.pdf)");
 const QString kExtension = QStringLiteral(".pdf");
-
-// The file to write, or empty when the user cancelled: the save dialog, ".pdf"
-// added to a name without it, and a question before an existing file is
-// replaced ("No" shows the dialog again on that name).
-QString AskPdfFileName(QWidget* parent, const QString& proposedPath) {
-    QString proposed = proposedPath;
-    for (;;) {
-        const QString chosen = platform::ui().saveFileName(parent, kCaption, proposed, kFilter);
-        if (chosen.isEmpty())
-            return {};
-        QString fullName = QFileInfo(chosen).absoluteFilePath();
-        if (!fullName.endsWith(kExtension, Qt::CaseInsensitive))
-            fullName += kExtension;
-        const QFileInfo existing(fullName);
-        if (!existing.exists() || existing.isDir())
-            return fullName;
-        const QString question =
-            QStringLiteral("文件已经存在,你确定要覆盖文件[") + fullName + QStringLiteral("]吗?");
-        if (platform::ui().messageBox(parent, kAppTitle, question, MsgIcon::Question,
-                                      MsgButtons::YesNo) == MsgResult::Yes)
-            return fullName;
-        proposed = fullName;
-    }
-}
 
 } // namespace
 
@@ -52,7 +28,8 @@ QString ProposedPdfName(const QString& documentPath) {
 
 QString ExportSheetPdf(QWidget* parent, const QStringList& lines, const QPageSize& paper,
                        const QString& documentPath) {
-    const QString path = AskPdfFileName(parent, ProposedPdfName(documentPath));
+    const QString path = platform::askSaveFileName(parent, kCaption, ProposedPdfName(documentPath),
+                                                   kFilter, kExtension, kAppTitle);
     if (path.isEmpty())
         return {};
     const QString title =
