@@ -2,7 +2,7 @@
 
 #include "AppInfo.h"
 #include "ClickLabel.h"
-#include "UiServices.h"
+#include "DesktopOpen.h"
 #include "WindowParts.h"
 
 #include <QHBoxLayout>
@@ -20,8 +20,8 @@ QLabel* makeParagraph(QWidget* parent, const QString& text) {
     return label;
 }
 
-void openDonationPage() {
-    platform::ui().openUrl(QUrl(MakerInfo::kDonateUrl));
+void openDonationPage(QWidget* window) {
+    OpenOnDesktop(window, QUrl(MakerInfo::kDonateUrl));
 }
 
 } // namespace
@@ -73,9 +73,9 @@ TfrmDonate::TfrmDonate(QWidget* parent)
 }
 
 void TfrmDonate::btnDonateClick() {
-    openDonationPage();
+    openDonationPage(this);
 }
 
 void TfrmDonate::lblDonateUrlClick() {
-    openDonationPage();
+    openDonationPage(this);
 }
