@@ -3,6 +3,7 @@
 // seam answering every prompt.
 #include "ClampingSpinBox.h"
 #include "ClickLabel.h"
+#include "HelpPageElements.h"
 #include "QStringPrinting.h"
 #include "ScriptedUiServices.h"
 #include "U_About.h"
@@ -378,6 +379,21 @@ TEST_F(LiteWindowTest, HelpPageOfAnInstalledCopyInItsDataFolder) {
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(testsupport::child<QTextBrowser>(windows[0], "brwHelp")->source(),
               QUrl::fromLocalFile(help));
+}
+
+// The help page's menu table names every command of the menu table with its
+// caption and shortcut.
+TEST(LiteHelpPageTest, EveryMenuCommandIsDescribedWithItsShortcut) {
+    const QMap<QString, QString> described =
+        testsupport::DescribedMenuItems(QStringLiteral(QHCALC_HELP_DIR "/help.htm"));
+    for (const LiteMenuRow& row : LiteMenuRows()) {
+        if (row.kind != LiteMenuRowKind::Item)
+            continue;
+        const QString text = described.value(QLatin1String(row.name));
+        EXPECT_TRUE(testsupport::DescribesMenuItem(
+            text, row.caption, row.shortcut.toString(QKeySequence::PortableText)))
+            << row.name << ": " << text;
+    }
 }
 
 TEST_F(LiteWindowTest, AWebSiteTheDesktopCannotOpenIsShownWithItsAddress) {

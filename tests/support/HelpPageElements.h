@@ -109,6 +109,22 @@ inline QList<HelpElement> ElementsWithAttribute(const HelpElement& page, const Q
     return found;
 }
 
+// The rows of a page's menu tables by the menu item they describe
+// (<tr data-menu="mmiNew">), each as its text.
+inline QMap<QString, QString> DescribedMenuItems(const QString& path) {
+    QMap<QString, QString> described;
+    for (const HelpElement& row : ElementsWithAttribute(ReadHelpPage(path), "data-menu"))
+        described.insert(row.attributes.value(QStringLiteral("data-menu")), row.text.simplified());
+    return described;
+}
+
+// Whether a menu table row names the item's caption (without its "&") and its
+// shortcut as QKeySequence::PortableText writes it ("无" for none).
+inline bool DescribesMenuItem(const QString& row, const QString& caption, const QString& shortcut) {
+    return row.contains(QString(caption).remove(QLatin1Char('&'))) &&
+           row.contains(shortcut.isEmpty() ? QStringLiteral("无") : shortcut);
+}
+
 inline QList<HelpExample> ReadHelpExamples(const QString& path) {
     const HelpElement page = ReadHelpPage(path);
     QList<HelpElement> elements;

@@ -293,23 +293,15 @@ TEST_F(MainWindowTest, HelpShowsTheHelpWindowOnThePageBesideTheProgram) {
 // The help page's menu tables name every command of the menu table with its
 // caption and shortcut.
 TEST(HelpPageMenuTest, EveryMenuCommandIsDescribedWithItsShortcut) {
-    QMap<QString, QString> described; // object name -> the row's text
-    const testsupport::HelpElement page =
-        testsupport::ReadHelpPage(QStringLiteral(QHCALC_HELP_DIR "/qhcalc-help.htm"));
-    for (const testsupport::HelpElement& row :
-         testsupport::ElementsWithAttribute(page, QStringLiteral("data-menu")))
-        described.insert(row.attributes.value("data-menu"), row.text.simplified());
+    const QMap<QString, QString> described =
+        testsupport::DescribedMenuItems(QStringLiteral(QHCALC_HELP_DIR "/qhcalc-help.htm"));
     for (const MenuRow& row : MainMenuRows()) {
         if (row.kind != MenuRowKind::Item)
             continue;
-        SCOPED_TRACE(row.name);
-        ASSERT_TRUE(described.contains(QLatin1String(row.name)));
         const QString text = described.value(QLatin1String(row.name));
-        EXPECT_TRUE(text.contains(QString(row.caption).remove(QLatin1Char('&')))) << text;
-        const QString shortcut = row.shortcut.isEmpty()
-                                     ? QStringLiteral("无")
-                                     : row.shortcut.toString(QKeySequence::PortableText);
-        EXPECT_TRUE(text.contains(shortcut)) << text;
+        EXPECT_TRUE(testsupport::DescribesMenuItem(
+            text, row.caption, row.shortcut.toString(QKeySequence::PortableText)))
+            << row.name << ": " << text;
     }
 }
 
