@@ -2,8 +2,8 @@
 
 #include "AppInfo.h"
 #include "ClickLabel.h"
+#include "DesktopOpen.h"
 #include "KeyboardRules.h"
-#include "UiServices.h"
 #include "WindowParts.h"
 
 #include <QHBoxLayout>
@@ -21,8 +21,8 @@ QLabel* makeParagraph(QWidget* parent, const QString& text) {
     return label;
 }
 
-void openDonationPage() {
-    platform::ui().openUrl(QUrl(MakerInfo::kDonateUrl));
+void openDonationPage(QWidget* window) {
+    OpenOnDesktop(window, QUrl(MakerInfo::kDonateUrl));
 }
 
 } // namespace
@@ -81,9 +81,9 @@ void TfrmDonate::showEvent(QShowEvent* event) {
 }
 
 void TfrmDonate::btnDonateClick() {
-    openDonationPage();
+    openDonationPage(this);
 }
 
 void TfrmDonate::lblDonateUrlClick() {
-    openDonationPage();
+    openDonationPage(this);
 }

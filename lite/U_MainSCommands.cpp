@@ -3,14 +3,15 @@
 #include "AppInfo.h"
 #include "ClampingSpinBox.h"
 #include "Clipboard.h"
+#include "DesktopOpen.h"
 #include "HistoryFile.h"
 #include "LiteCalculation.h"
 #include "MDParser10.h"
-#include "ProgramPaths.h"
 #include "SaveFileQuestion.h"
 #include "SheetCalculation.h"
 #include "U_About.h"
 #include "U_Donate.h"
+#include "U_Help.h"
 #include "U_MainS.h"
 #include "UiServices.h"
 
@@ -115,15 +116,11 @@ void TfrmMain::mmiExitClick() {
 
 // The help page beside the program, else in the installed data folder.
 void TfrmMain::mmiHelpDocumentClick() {
-    if (Context.exeFolder.isEmpty())
-        return;
-    const QString helpFile = FindDataFile(DataFoldersFor(Context.exeFolder), kHelpFileName);
-    if (!helpFile.isEmpty())
-        platform::ui().openUrl(QUrl::fromLocalFile(helpFile));
+    ShowHelpWindow(*this, Context.exeFolder, kHelpFileName);
 }
 
 void TfrmMain::mmiWebsiteClick() {
-    platform::ui().openUrl(QUrl(MakerInfo::kWebsiteUrl));
+    OpenOnDesktop(this, QUrl(MakerInfo::kWebsiteUrl));
 }
 
 void TfrmMain::mmiDonateClick() {

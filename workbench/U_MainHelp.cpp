@@ -1,23 +1,26 @@
 // The Help menu: help file, web site and the program's own windows; and Exit.
 #include "AppInfo.h"
-#include "ProgramPaths.h"
+#include "DesktopOpen.h"
 #include "U_About.h"
 #include "U_Donate.h"
+#include "U_Help.h"
 #include "U_Main.h"
 #include "U_Startup.h"
 #include "UiServices.h"
 
 #include <QUrl>
 
-// The help file beside the program, else in the installed data folder.
+namespace {
+// The full edition's help page, beside the program or in the installed data folder.
+const QString kHelpPageName = QStringLiteral("qhcalc-help.htm");
+} // namespace
+
 void TfrmMain::mmiHelpDocumentClick() {
-    const QString helpFile = FindDataFile(DataFolders(), QStringLiteral("Help.chm"));
-    if (!helpFile.isEmpty())
-        platform::ui().openUrl(QUrl::fromLocalFile(helpFile));
+    ShowHelpWindow(*this, Context.exeFolder, kHelpPageName);
 }
 
 void TfrmMain::mmiWebsiteClick() {
-    platform::ui().openUrl(QUrl(MakerInfo::kWebsiteUrl));
+    OpenOnDesktop(this, QUrl(MakerInfo::kWebsiteUrl));
 }
 
 void TfrmMain::SetCompanionWindows(const TCompanionWindows& windows) {

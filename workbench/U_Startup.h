@@ -1,9 +1,11 @@
 #pragma once
 // The splash window: a borderless 400 x 300 picture in the middle of the screen.
-// At start-up it stays up for the pause and cannot be clicked away; shown again
-// from the menu it closes on the first click on the picture.
+// At start-up it stays up for the pause, says "正在启动……" and cannot be clicked
+// away; shown again from the menu it says how to close it and closes on the
+// first click on the picture.
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class TClickLabel;
 
@@ -19,5 +21,6 @@ class TfrmStartup : public QDialog {
     void imgStartupClick();
 
     TClickLabel* imgStartup = nullptr;
+    QLabel* lblState = nullptr;         // over the picture's bottom left corner
     QLineEdit* edtAllowClose = nullptr; // hidden; "1" lets a click close the window
 };

@@ -623,10 +623,8 @@ QImage drawSplash() {
     p.setFont(version);
     p.setPen(QColor(0xff, 0xe0, 0x8a));
     p.drawText(QPointF(30, 142), QStringLiteral("v6.6"));
-
-    p.setFont(sub);
-    p.setPen(QColor(255, 255, 255, 210));
-    p.drawText(QPointF(30, 286), QStringLiteral("正在启动……"));
+    // The line at the bottom left ("正在启动……" while the program starts) is a
+    // label of the splash window, not part of the picture.
     return image;
 }
 

@@ -3,10 +3,12 @@
 // seam answering every prompt.
 #include "ClampingSpinBox.h"
 #include "ClickLabel.h"
+#include "HelpPageElements.h"
 #include "QStringPrinting.h"
 #include "ScriptedUiServices.h"
 #include "U_About.h"
 #include "U_Donate.h"
+#include "U_Help.h"
 #include "U_MainS.h"
 #include "WidgetLookup.h"
 
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -407,20 +410,27 @@ TEST_F(LiteWindowTest, FontDialogStartsFromItsOwnLastFontNotTheMemos) {
     EXPECT_EQ(history()->font().pointSize(), 30); // cancelled: nothing changes
 }
 
-TEST_F(LiteWindowTest, HelpPageOpenedOnlyWhenPresent) {
+// F1 shows the help page in a window of the program, with or without a browser.
+TEST_F(LiteWindowTest, HelpPageShownInTheHelpWindowOnlyWhenPresent) {
     QTemporaryDir dir;
     window.reset();
     open({dir.path() + QLatin1Char('/'), QString()});
     control<QAction>("mmiHelpDocument")->trigger();
-    EXPECT_TRUE(ui.openedUrls.isEmpty());
+    EXPECT_TRUE(window->findChildren<TfrmHelp*>().isEmpty());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("help.htm")));
+    ui.messages.clear();
 
     const QString help = dir.filePath(QStringLiteral("help.htm"));
-    QFile file(help);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    control<QAction>("mmiHelpDocument")->trigger();
-    ASSERT_EQ(ui.openedUrls.size(), 1);
-    EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(help));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QHCALC_HELP_DIR "/help.htm"), help));
+    QTest::keyClick(control<QLineEdit>("edtExpression"), Qt::Key_F1);
+    const QList<TfrmHelp*> windows = window->findChildren<TfrmHelp*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(testsupport::child<QTextBrowser>(windows[0], "brwHelp")->source(),
+              QUrl::fromLocalFile(help));
+    EXPECT_TRUE(ui.openedUrls.isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(control<QAction>("mmiHelpDocument")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
@@ -431,14 +441,36 @@ TEST_F(LiteWindowTest, HelpPageOfAnInstalledCopyInItsDataFolder) {
     ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
     ASSERT_TRUE(root.mkpath(QStringLiteral("share/qhcalc")));
     const QString help = root.filePath(QStringLiteral("share/qhcalc/help.htm"));
-    QFile file(help);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QHCALC_HELP_DIR "/help.htm"), help));
     window.reset();
     open({root.filePath(QStringLiteral("bin")) + QLatin1Char('/'), QString()});
     control<QAction>("mmiHelpDocument")->trigger();
-    ASSERT_EQ(ui.openedUrls.size(), 1);
-    EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(help));
+    const QList<TfrmHelp*> windows = window->findChildren<TfrmHelp*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(testsupport::child<QTextBrowser>(windows[0], "brwHelp")->source(),
+              QUrl::fromLocalFile(help));
+}
+
+// The help page's menu table names every command of the menu table with its
+// caption and shortcut.
+TEST(LiteHelpPageTest, EveryMenuCommandIsDescribedWithItsShortcut) {
+    const QMap<QString, QString> described =
+        testsupport::DescribedMenuItems(QStringLiteral(QHCALC_HELP_DIR "/help.htm"));
+    for (const LiteMenuRow& row : LiteMenuRows()) {
+        if (row.kind != LiteMenuRowKind::Item)
+            continue;
+        const QString text = described.value(QLatin1String(row.name));
+        EXPECT_TRUE(testsupport::DescribesMenuItem(
+            text, row.caption, row.shortcut.toString(QKeySequence::PortableText)))
+            << row.name << ": " << text;
+    }
+}
+
+TEST_F(LiteWindowTest, AWebSiteTheDesktopCannotOpenIsShownWithItsAddress) {
+    ui.openUrlSucceeds = false;
+    control<QAction>("mmiWebsite")->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.contains(MakerInfo::kWebsiteUrl)) << ui.messages[0].text;
 }
 
 TEST_F(LiteWindowTest, HelpMenuShowsTheSharedWindowsAndTheWebSite) {

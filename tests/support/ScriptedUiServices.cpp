@@ -87,7 +87,7 @@ void ScriptedUiServices::setClipboardText(const QString& text) {
 
 bool ScriptedUiServices::openUrl(const QUrl& url) {
     openedUrls.append(url);
-    return true;
+    return openUrlSucceeds;
 }
 
 std::unique_ptr<QPrinter> ScriptedUiServices::defaultPrinter() {

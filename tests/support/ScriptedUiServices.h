@@ -38,6 +38,8 @@ class ScriptedUiServices final : public platform::UiServices {
     void setDefaultPaperSize(std::optional<QSizeF> inches) { paperInches = inches; }
     // The next print job on the default printer goes to this PDF file.
     void answerPrintToPdf(const QString& path) { pdfAnswers.push_back(path); }
+    // Whether the desktop opens the files and addresses handed to it.
+    bool openUrlSucceeds = true;
 
     // What the program did.
     QList<ShownMessage> messages;

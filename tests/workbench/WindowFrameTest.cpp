@@ -1,11 +1,13 @@
 // The main window as a frame: start state, menus, toolbar, labels, resizing,
 // help and web site, and the windows its commands show.
 #include "ClickLabel.h"
+#include "HelpPageElements.h"
 #include "ImageList.h"
 #include "MainMenuTable.h"
 #include "MainWindowFixture.h"
 #include "U_About.h"
 #include "U_Donate.h"
+#include "U_Help.h"
 #include "U_Startup.h"
 
 #include <QCheckBox>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -251,20 +255,55 @@ TEST_F(MainWindowTest, ResultFieldFollowsTheWidthAndTheClientNeverShrinksBelowMi
 
 // ---- help, web site, windows ----
 
-TEST_F(MainWindowTest, HelpOpensTheHelpFileOnlyWhenPresent) {
-    const QString helpFile = QCoreApplication::applicationDirPath() + "/Help.chm";
-    QFile::remove(helpFile);
+TEST_F(MainWindowTest, HelpWithoutItsPageSaysWhichFileIsMissing) {
     press(Qt::Key_F1);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Warning);
+    EXPECT_TRUE(ui.messages[0].text.contains("qhcalc-help.htm")) << ui.messages[0].text;
+    EXPECT_TRUE(window->findChildren<TfrmHelp*>().isEmpty());
+}
+
+// F1, the menu item and the toolbar's ? button show one help window inside the
+// program, on the page beside it; no browser is involved.
+TEST_F(MainWindowTest, HelpShowsTheHelpWindowOnThePageBesideTheProgram) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QHCALC_HELP_DIR "/qhcalc-help.htm"),
+                            folder.filePath("qhcalc-help.htm")));
+    TProgramContext context;
+    context.exeFolder = folder.path() + QLatin1Char('/');
+    window = std::make_unique<TfrmMain>(context);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    editor()->setFocus();
+
+    press(Qt::Key_F1);
+    const QList<TfrmHelp*> help = window->findChildren<TfrmHelp*>();
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_TRUE(help[0]->isVisible());
+    EXPECT_EQ(child<QTextBrowser>(help[0], "brwHelp")->source(),
+              QUrl::fromLocalFile(folder.filePath("qhcalc-help.htm")));
+    help[0]->close();
+    QTest::mouseClick(control<QToolButton>("tbnHelpDocument"), Qt::LeftButton);
+    action("mmiHelpDocument")->trigger();
+    EXPECT_EQ(window->findChildren<TfrmHelp*>(), help);
+    EXPECT_TRUE(help[0]->isVisible());
     EXPECT_TRUE(ui.openedUrls.isEmpty());
     EXPECT_TRUE(ui.messages.isEmpty());
+}
 
-    QFile file(helpFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    QTest::mouseClick(control<QToolButton>("tbnHelpDocument"), Qt::LeftButton);
-    QFile::remove(helpFile);
-    ASSERT_EQ(ui.openedUrls.size(), 1);
-    EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(helpFile));
+// The help page's menu tables name every command of the menu table with its
+// caption and shortcut.
+TEST(HelpPageMenuTest, EveryMenuCommandIsDescribedWithItsShortcut) {
+    const QMap<QString, QString> described =
+        testsupport::DescribedMenuItems(QStringLiteral(QHCALC_HELP_DIR "/qhcalc-help.htm"));
+    for (const MenuRow& row : MainMenuRows()) {
+        if (row.kind != MenuRowKind::Item)
+            continue;
+        const QString text = described.value(QLatin1String(row.name));
+        EXPECT_TRUE(testsupport::DescribesMenuItem(
+            text, row.caption, row.shortcut.toString(QKeySequence::PortableText)))
+            << row.name << ": " << text;
+    }
 }
 
 TEST_F(MainWindowTest, WebSiteOpensTheMakersAddress) {
@@ -273,6 +312,15 @@ TEST_F(MainWindowTest, WebSiteOpensTheMakersAddress) {
     ASSERT_EQ(ui.openedUrls.size(), 2);
     EXPECT_EQ(ui.openedUrls[0], QUrl(MakerInfo::kWebsiteUrl));
     EXPECT_EQ(ui.openedUrls[0].scheme(), "https");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, AWebSiteTheDesktopCannotOpenIsShownWithItsAddress) {
+    ui.openUrlSucceeds = false;
+    action("mmiWebsite")->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Warning);
+    EXPECT_TRUE(ui.messages[0].text.contains(MakerInfo::kWebsiteUrl)) << ui.messages[0].text;
 }
 
 TEST_F(MainWindowTest, WindowMenuEndsWithTheFiveDisplayOnlyEntries) {
@@ -334,10 +382,14 @@ TEST(SplashWindowTest, ClosesOnAClickOnlyWhenAllowed) {
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_EQ(picture->pixmap().size(), QSize(400, 300));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    auto* state = child<QLabel>(splash, "lblState");
     splash.show();
+    EXPECT_EQ(state->text(), "正在启动……");
     QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_TRUE(splash.isVisible()) << "at start-up a click does not close it";
     splash.AllowClickToClose();
+    EXPECT_FALSE(state->text().contains("正在启动")) << "shown from the menu after start-up";
+    EXPECT_EQ(state->text(), "单击图片关闭");
     QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
 }
@@ -383,6 +435,18 @@ TEST(AboutAndDonateTest, FixedSizesCaptionsAndDonationLinks) {
     EXPECT_EQ(child<QLabel>(donate, "lblDonateUrl")->text(), MakerInfo::kDonateUrl);
     QTest::mouseClick(child<QPushButton>(donate, "btnClose"), Qt::LeftButton);
     EXPECT_FALSE(donate.isVisible());
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST(AboutAndDonateTest, ADonationPageTheDesktopCannotOpenIsShownWithItsAddress) {
+    testsupport::ScriptedUiServices ui;
+    ui.openUrlSucceeds = false;
+    TfrmDonate donate;
+    donate.show();
+    QTest::mouseClick(child<QPushButton>(donate, "btnDonate"), Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Warning);
+    EXPECT_TRUE(ui.messages[0].text.contains(MakerInfo::kDonateUrl)) << ui.messages[0].text;
 }
 
 TEST_F(MainWindowTest, ExitClosesAnUnchangedWindowWithoutAQuestion) {
