@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -50,7 +51,9 @@ class TextBuilder {
 };
 
 QString tooManyLines() {
-    return QStringLiteral("The document has more than %L1 lines.").arg(kMaxDocumentLines);
+    // The message is English, so its number is too, whatever the user's locale.
+    return QStringLiteral("The document has more than %1 lines.")
+        .arg(QLocale(QLocale::English).toString(kMaxDocumentLines));
 }
 
 } // namespace
