@@ -7,9 +7,13 @@
 
 namespace platform {
 
+namespace {
+
 QString OverwriteQuestion(const QString& fullName) {
     return QStringLiteral("文件已经存在,你确定要覆盖文件[") + fullName + QStringLiteral("]吗?");
 }
+
+} // namespace
 
 QString askSaveFileName(QWidget* parent, const QString& dialogCaption, const QString& proposedPath,
                         const QString& filter, const QString& extension,

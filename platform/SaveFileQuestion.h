@@ -16,7 +16,4 @@ QString askSaveFileName(QWidget* parent, const QString& dialogCaption, const QSt
                         const QString& filter, const QString& extension,
                         const QString& messageCaption);
 
-// "文件已经存在,你确定要覆盖文件[" + full name + "]吗?"
-QString OverwriteQuestion(const QString& fullName);
-
 } // namespace platform

@@ -1,12 +1,13 @@
 #include "SheetPdf.h"
 
+#include "FileNames.h"
 #include "PagePaper.h"
 #include "PreviewLayout.h"
+#include "WholeFile.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -54,31 +55,26 @@ class PdfPageTarget final : public PreviewPageTarget {
     int Pages = 0;
 };
 
-QString CannotCreate(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
 
+// The pages are drawn in memory, then written as any file is: whole or not at
+// all, so a failed export leaves the file that was there.
 SheetPdfOutcome WriteSheetPdf(const QString& path, const QStringList& lines, const QPageSize& paper,
                               const QString& title) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {0, CannotCreate(path, file.errorString())};
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     int pages = 0;
     bool drawn = false;
     {
-        PdfPageTarget target(&file, paper, title);
+        PdfPageTarget target(&pdf, paper, title);
         LayoutPreviewPages(lines, target);
         drawn = target.Finish();
         pages = target.PageCount();
     }
-    if (!drawn || !file.flush()) {
-        file.cancelWriting();
-        return {0, CannotCreate(path, file.errorString())};
-    }
-    if (!file.commit())
-        return {0, CannotCreate(path, file.errorString())};
+    if (!drawn)
+        return {0, CannotCreateFileMessage(path, pdf.errorString())};
+    const QString error = WriteWholeFile(path, pdf.data());
+    if (!error.isEmpty())
+        return {0, CannotCreateFileMessage(path, error)};
     return {pages, {}};
 }

@@ -2,6 +2,7 @@
 // at its creation and writes them when it closes.
 #include "LiteSettings.h"
 #include "ClampingSpinBox.h"
+#include "DamagedPlacements.h"
 #include "IniFile.h"
 #include "QStringPrinting.h"
 #include "ScriptedUiServices.h"
@@ -267,13 +268,7 @@ TEST_F(LiteWindowSettingsTest, MaximizedStartRestoresToTheStoredPlacement) {
 // A damaged or stale file never makes a window off the screen or larger than
 // it, and what is written back is what was shown.
 TEST_F(LiteWindowSettingsTest, DamagedPlacementShowsTheWindowWhollyOnTheScreen) {
-    const QByteArray damaged[] = {
-        "MainFormLeft=2500\r\nMainFormTop=10\r\n",
-        "MainFormWidth=100000\r\nMainFormHeight=100000\r\n",
-        "MainFormLeft=-2000000000\r\nMainFormTop=2000000000\r\n",
-        "MainFormWidth=-400\r\nMainFormHeight=-9\r\n",
-    };
-    for (const QByteArray& placement : damaged) {
+    for (const QByteArray& placement : testsupport::kDamagedPlacements) {
         writeBytes(settingsPath(), "[qhCalcS]\r\n" + placement);
         open();
         window->show();

@@ -1,6 +1,7 @@
 // The main window's settings file and skin menu: what a first run writes, the
 // placement round trip, the value forms as read, reading and writing errors,
 // damaged files, and the skins found, clicked and remembered.
+#include "DamagedPlacements.h"
 #include "IniFile.h"
 #include "PlainRichEdit.h"
 #include "QStringPrinting.h"
@@ -175,13 +176,7 @@ TEST_F(SettingsTest, MaximizedWindowKeepsTheEarlierPlacementLines) {
 // A damaged or stale file never makes a window off the screen or larger than
 // it, and what is written back is what was shown.
 TEST_F(SettingsTest, DamagedPlacementShowsTheWindowWhollyOnTheScreen) {
-    const QByteArray damaged[] = {
-        "MainFormLeft=2500\r\nMainFormTop=10\r\n",
-        "MainFormWidth=100000\r\nMainFormHeight=100000\r\n",
-        "MainFormLeft=-2000000000\r\nMainFormTop=2000000000\r\n",
-        "MainFormWidth=-400\r\nMainFormHeight=-9\r\n",
-    };
-    for (const QByteArray& placement : damaged) {
+    for (const QByteArray& placement : testsupport::kDamagedPlacements) {
         writeIni(placement);
         startShown();
         EXPECT_TRUE(ui.messages.isEmpty()) << placement.toStdString();
