@@ -149,6 +149,11 @@ inline const std::vector<Family>& All() {
              return Cat({std::string(n / 2, '1'), std::string(n - n / 2, '+')});
          },
          "ESyntaxError"},
+        {"long_literal_then_differences",
+         [](std::size_t n) {
+             return Cat({std::string(n / 2, '1'), Repeat("-1", n - n / 2)});
+         },
+         "ETooManyNestings"},
         {"operator_first_in_brackets",
          [](std::size_t n) {
              return Cat({"(+", Repeat("1+", n - 3), "1)"});
