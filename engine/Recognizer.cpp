@@ -122,8 +122,7 @@ void Recognizer::buildDepthIndexes() {
         const std::int32_t length = std::int32_t(token.size());
         const bool isComma = token == ",";
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
-        for (std::int32_t p = nextAt_[slot * (std::size_t(n) + 1)]; p < n;
-             p = nextAt_[slot * (std::size_t(n) + 1) + std::size_t(p) + 1]) {
+        for (std::int32_t p = nextOccurrence(slot, 0); p < n; p = nextOccurrence(slot, p + 1)) {
             if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
                 continue;
             keys.push_back(
@@ -152,29 +151,35 @@ void Recognizer::buildOccurrenceTables() {
     slotOf_.fill(-1);
     for (std::size_t k = 0; k < kTrackedChars.size(); ++k)
         slotOf_[static_cast<unsigned char>(kTrackedChars[k])] = std::int8_t(k);
-    const std::size_t tables = kTrackedTokens;
-    nextAt_.assign(tables * (std::size_t(n) + 1), n);
-    auto table = [&](std::size_t k) { return nextAt_.data() + k * (std::size_t(n) + 1); };
-    for (std::int32_t i = n - 1; i >= 0; --i) {
-        for (std::size_t k = 0; k < tables; ++k)
-            table(k)[i] = table(k)[i + 1];
-        const std::int8_t slot = slotOf_[static_cast<unsigned char>(text_[i])];
-        if (slot >= 0)
-            table(std::size_t(slot))[i] = i;
-        for (std::size_t w = 0; w < kTrackedWords.size(); ++w)
-            if (std::string_view(text_).substr(std::size_t(i), 3) == kTrackedWords[w])
-                table(kTrackedChars.size() + w)[i] = i;
+    auto tokenAt = [&](std::size_t k, std::int32_t i) {
+        return k < kTrackedChars.size() ? text_[std::size_t(i)] == kTrackedChars[k]
+                                        : std::string_view(text_).substr(std::size_t(i), 3) ==
+                                              kTrackedWords[k - kTrackedChars.size()];
+    };
+    // A table only for the tokens the text holds: a missing one reads as "none".
+    for (std::size_t k = 0; k < kTrackedTokens; ++k) {
+        std::vector<std::int32_t>& table = nextAt_[k];
+        std::int32_t next = n;
+        for (std::int32_t i = n - 1; i >= 0; --i) {
+            if (tokenAt(k, i)) {
+                if (table.empty())
+                    table.resize(std::size_t(n) + 1, n);
+                next = i;
+            }
+            if (!table.empty())
+                table[std::size_t(i)] = next;
+        }
     }
+    occurrenceTables_ = true;
 }
 
 std::int32_t Recognizer::find(char c, std::int32_t from, std::int32_t to) const {
     if (from >= to)
         return to;
-    if (!nextAt_.empty()) {
+    if (occurrenceTables_) {
         const std::int8_t slot = slotOf_[static_cast<unsigned char>(c)];
         if (slot >= 0) {
-            const std::int32_t p =
-                nextAt_[std::size_t(slot) * (text_.size() + 1) + std::size_t(from)];
+            const std::int32_t p = nextOccurrence(std::size_t(slot), from);
             return p < to ? p : to;
         }
     }
@@ -185,9 +190,8 @@ std::int32_t Recognizer::find(char c, std::int32_t from, std::int32_t to) const 
 std::int32_t Recognizer::findToken(const SplitterRule& rule, std::int32_t from,
                                    std::int32_t to) const {
     const std::int32_t len = std::int32_t(rule.token.size());
-    if (!nextAt_.empty() && from < to) {
-        const std::int32_t p =
-            nextAt_[std::size_t(rule.slot) * (text_.size() + 1) + std::size_t(from)];
+    if (occurrenceTables_ && from < to) {
+        const std::int32_t p = nextOccurrence(std::size_t(rule.slot), from);
         return p + len <= to ? p : to;
     }
     return rule.word ? findWord(rule.token, from, to) : find(rule.token[0], from, to);
@@ -359,7 +363,7 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail, St
     std::int32_t p = next(r.begin);
     if (p == r.end || (!rule.word && p == r.begin))
         return false;
-    if (stored || nextAt_.empty()) {
+    if (stored || !occurrenceTables_) {
         // Every occurrence in turn: the stored texts are those of the last one cut.
         for (; p < r.end; p = next(p + 1))
             switch (tryOccurrence(rule, r, p, detail, stored)) {
@@ -501,7 +505,7 @@ bool Recognizer::splitArguments(Range r, TermDetail* detail, StoredTexts* stored
     if (p == r.end || p == r.begin)
         return false;
     const DepthIndex& commas = depthIndex_[kTrackedChars.find(',')];
-    if (!stored && !nextAt_.empty()) {
+    if (!stored && occurrenceTables_) {
         // Two valid arguments and a comma between them nest properly, and only a
         // comma at the range's own depth leaves a balanced left part.
         if (illNested(r))

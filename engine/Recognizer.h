@@ -124,7 +124,14 @@ class Recognizer {
     std::size_t maxVariableName_ = 0;
 
     std::array<std::int8_t, 256> slotOf_{};
-    std::vector<std::int32_t> nextAt_;    // table k at offset k * (size + 1)
+    // For each tracked token that the text holds, its next occurrence from each
+    // position on (size + 1 entries); empty for a token the text lacks.
+    std::array<std::vector<std::int32_t>, kTrackedTokens> nextAt_;
+    bool occurrenceTables_ = false;
+    std::int32_t nextOccurrence(std::size_t slot, std::int32_t from) const {
+        return nextAt_[slot].empty() ? std::int32_t(text_.size())
+                                     : nextAt_[slot][std::size_t(from)];
+    }
     std::vector<std::int32_t> depth_;     // bracket sum before each position
     std::vector<std::int32_t> nextLower_; // first later position of a lower depth
     ShapeFilter shape_;                   // enabled for long texts

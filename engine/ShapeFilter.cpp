@@ -1,6 +1,7 @@
 #include "ShapeFilter.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace qhengine {
@@ -61,17 +62,24 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
             return kMod;
         return -1;
     };
-    std::vector<std::int32_t> seen(2 * std::size_t(n) + 1);
+    std::vector<std::int8_t> tokens(std::size_t(n) + 1, -1);
+    std::array<bool, kTokenCount> present{};
+    for (std::int32_t i = 0; i < n; ++i) {
+        const int token = tokenAt(i);
+        tokens[std::size_t(i)] = std::int8_t(token);
+        if (token >= 0)
+            present[std::size_t(token)] = true;
+    }
+    // Tables only for the tokens the text holds (see nextAt and previousAt).
+    std::vector<std::int32_t> seen;
     auto slot = [&](std::int32_t i) { return std::size_t(depth[std::size_t(i)] + n); };
     for (int k = 0; k < kTokenCount; ++k) {
-        next_[k].assign(std::size_t(n) + 1, n);
-        previous_[k].assign(std::size_t(n) + 1, -1);
-    }
-    std::vector<int> tokens(std::size_t(n) + 1, -1);
-    for (std::int32_t i = 0; i < n; ++i)
-        tokens[std::size_t(i)] = tokenAt(i);
-    for (int k = 0; k < kTokenCount; ++k) {
-        std::fill(seen.begin(), seen.end(), n);
+        if (!present[std::size_t(k)])
+            continue;
+        seen.assign(2 * std::size_t(n) + 1, n);
+        next_[k].resize(std::size_t(n) + 1);
+        previous_[k].resize(std::size_t(n) + 1);
+        next_[k][std::size_t(n)] = n;
         for (std::int32_t i = n - 1; i >= 0; --i) {
             next_[k][std::size_t(i)] = seen[slot(i)];
             if (tokens[std::size_t(i)] == k)
@@ -105,7 +113,7 @@ bool ShapeFilter::rejects(RecognizerSet allowed, std::int32_t begin, std::int32_
     if (!enabled_)
         return false;
     for (int k = 0; k < kTokenCount; ++k)
-        if (forbidden(allowed, Token(k)) && next_[k][std::size_t(begin)] < end)
+        if (forbidden(allowed, Token(k)) && nextAt(k, begin) < end)
             return true;
     return false;
 }
@@ -119,7 +127,7 @@ std::int32_t ShapeFilter::firstUsefulSplit(RecognizerSet allowed, std::int32_t b
     std::int32_t start = begin;
     for (int k = 0; k < kTokenCount; ++k)
         if (forbidden(allowed, Token(k))) {
-            const std::int32_t last = previous_[k][std::size_t(end)];
+            const std::int32_t last = previousAt(k, end);
             if (last > begin)
                 start = std::max(start, last - tokenLength);
         }
@@ -132,7 +140,7 @@ std::int32_t ShapeFilter::firstForbidden(RecognizerSet allowed, std::int32_t beg
     std::int32_t first = size_;
     for (int k = 0; k < kTokenCount; ++k)
         if (forbidden(allowed, Token(k)))
-            first = std::min(first, next_[k][std::size_t(begin)]);
+            first = std::min(first, nextAt(k, begin));
     return first;
 }
 

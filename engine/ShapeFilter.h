@@ -46,9 +46,16 @@ class ShapeFilter {
     RecognizerSet add_ = 0, subtract_ = 0, multiply_ = 0, quotients_ = 0;
     std::int32_t size_ = 0;
     // For each token: the nearest loose occurrence after / before each position
-    // at that position's bracket depth (size_ when none after, -1 when none before).
+    // at that position's bracket depth (size_ when none after, -1 when none before);
+    // empty for a token the text does not hold.
     std::array<std::vector<std::int32_t>, kTokenCount> next_;
     std::array<std::vector<std::int32_t>, kTokenCount> previous_;
+    std::int32_t nextAt(int token, std::int32_t i) const {
+        return next_[token].empty() ? size_ : next_[token][std::size_t(i)];
+    }
+    std::int32_t previousAt(int token, std::int32_t i) const {
+        return previous_[token].empty() ? -1 : previous_[token][std::size_t(i)];
+    }
 };
 
 } // namespace qhengine
