@@ -1,6 +1,7 @@
 #include "MDP10Build.h"
 #include "DeepStack.h"
 #include "DirectReader.h"
+#include "OperationLayout.h"
 #include "Recognizer.h"
 
 #include <algorithm>
@@ -160,24 +161,22 @@ class ListBuilder {
         }
     }
 
+    // The list in the order both builders share (OperationLayout.h).
     OperationList link() {
-        auto& ops = list_.mutableOperations();
         const int highest = int(levels_.size()) - 1;
         if (highest == 0) {
-            OperationRecord placeholder = levels_[0][0];
-            placeholder.ResultCell = placeholder.Operand1;
-            ops.push_back(placeholder);
+            LinkPlaceholder(list_, levels_[0][0].Operand1);
             return std::move(list_);
         }
-        std::size_t total = 0;
-        for (int level = highest; level >= 1; --level)
-            total += levels_[level].size();
-        ops.reserve(total);
-        for (int level = highest; level >= 1; --level)
-            for (const OperationRecord& op : levels_[level])
-                ops.push_back(op);
-        for (std::size_t i = 0; i + 1 < ops.size(); ++i)
-            ops[i].Next = &ops[i + 1];
+        LevelLayout layout;
+        for (int level = 1; level <= highest; ++level)
+            layout.count(level, levels_[std::size_t(level)].size());
+        auto& ops = list_.mutableOperations();
+        ops.resize(layout.finishCounting());
+        for (int level = 1; level <= highest; ++level)
+            for (const OperationRecord& op : levels_[std::size_t(level)])
+                ops[layout.place(level)] = op;
+        LinkInOrder(ops);
         return std::move(list_);
     }
 

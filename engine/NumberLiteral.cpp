@@ -122,6 +122,30 @@ ValueCell ShortDecimalValue(std::uint64_t digits, int scale) {
     return scale == 0 ? m : m / kPowersOfTen[std::size_t(scale)];
 }
 
+bool ShortLiteralValue(std::string_view text, ValueCell* value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int scale = 0;
+    bool point = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!isDigit(c) || ++count > 19)
+            return false;
+        digits = digits * 10 + std::uint64_t(c - '0');
+        scale += point;
+    }
+    if (count == 0)
+        return false;
+    const ValueCell magnitude = ShortDecimalValue(digits, scale);
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 ValueCell NumberValue(std::string_view text, bool pascalNumberformat, std::string_view separator) {
     if (text == "PI")
         return kPi;

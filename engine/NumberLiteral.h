@@ -36,6 +36,11 @@ bool ShortIntegerValue(std::string_view text, ValueCell* value);
 // value of such a literal.
 ValueCell ShortDecimalValue(std::uint64_t digits, int scale);
 
+// The value of a literal of digits with at most one point, at most 19 digits
+// and an optional minus sign (ShortDecimalValue of its digits): NumberValue's
+// value of it. False for any other text, which NumberValue converts.
+bool ShortLiteralValue(std::string_view text, ValueCell* value);
+
 // The literal's value without raising: false when it lies beyond the extended range.
 bool NumberValueInRange(std::string_view text, bool pascalNumberformat, std::string_view separator,
                         ValueCell* value);
