@@ -460,6 +460,8 @@ bool Reader::build(OperationList& list) {
         release(pending_);
     }
     const Node& root = nodes_.back();
+    if (root.overflows)
+        return false; // the recognisers word a literal's overflow
     if (isLeaf(root)) {
         LinkPlaceholder(list, root.kind == kVariable
                                   ? tokenizer_.variableCell({Tok::Variable, root.left, root.right})

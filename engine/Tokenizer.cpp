@@ -1,4 +1,5 @@
 #include "Tokenizer.h"
+#include "NumberLiteral.h"
 
 #include <optional>
 #include <utility>
@@ -173,9 +174,27 @@ bool Tokenizer::addPiece(std::int32_t begin, std::int32_t end, bool lastOfRun) {
         queue_.push_back({Tok::Variable, begin, end});
         return true;
     }
-    if (literal) {
+    if (literal || numberliteral::IsNumberText(s, true, ".")) {
         queue_.push_back({Tok::Number, begin, end});
         return true;
+    }
+    // A literal's mantissa and "E" before a sign and digits that end the run:
+    // the literal goes on to the digits (1E+5), since no term ends in such an E.
+    if (lastOfRun && s.back() == 'E') {
+        std::size_t digits = std::size_t(end) + 1;
+        while (digits < text_.size() && isDigit(text_[digits]))
+            ++digits;
+        const std::string_view literalText =
+            text_.substr(std::size_t(begin), digits - std::size_t(begin));
+        if (digits > std::size_t(end) + 1 &&
+            (text_[std::size_t(end)] == '+' || text_[std::size_t(end)] == '-') &&
+            (digits == text_.size() ||
+             kTokenOfCharacter[static_cast<unsigned char>(text_[digits])]) &&
+            numberliteral::IsNumberText(literalText, true, ".")) {
+            queue_.push_back({Tok::Number, begin, std::int32_t(digits)});
+            at_ = std::int32_t(digits);
+            return true;
+        }
     }
     if (!lastOfRun || std::size_t(end) >= text_.size() || text_[std::size_t(end)] != '(')
         return false;

@@ -265,6 +265,20 @@ const char* const kEdgeTexts[] = {
     "-A^-2",
     "(-2)^2",
     "-(-2)",
+    // Literals with an exponent, whose sign is no operator.
+    "E1+E1",
+    "1E+5+X",
+    "X-1E-5-2",
+    "2DIV1E+5",
+    "1E+5X",
+    ".E+5",
+    "-1E5^2",
+    "1E+5^2",
+    "2^1E+3",
+    "2*-1E+5",
+    "1E4933",
+    "1E4933-1",
+    "SIN(1E-2)",
 };
 
 TEST(DirectReader, EdgeTextsReadAsTheRecognisersReadThem) {
@@ -274,8 +288,8 @@ TEST(DirectReader, EdgeTextsReadAsTheRecognisersReadThem) {
         routes.Check(text, tally);
     EXPECT_EQ(tally.differences, 0);
     // The everyday forms must not all fall back to the recognisers.
-    for (const char* everyday :
-         {"1+2*3-6+2^3+9/3", "(X+1)*(Y-2)/(X*Y+3)", "-X^2+1", "2*-3", "E+E", "E-X"})
+    for (const char* everyday : {"1+2*3-6+2^3+9/3", "(X+1)*(Y-2)/(X*Y+3)", "-X^2+1", "2*-3", "E+E",
+                                 "E-X", "E1+E1", "1E+5+X", "X-1E-5-2"})
         EXPECT_TRUE(routes.Reads(everyday)) << everyday;
     // Texts whose reading a one-pass reader would get wrong must be declined.
     for (const char* tricky : {"E+2", "X+E-2", "-2^E+2", "-1-2", "-X-1", "2*-X", "2^3^2", "+2"})
@@ -311,8 +325,9 @@ TEST(DirectReader, GeneratedTextsReadAsTheRecognisersReadThem) {
 // no expression, and those it reads cover every pair of neighbouring tokens.
 TEST(DirectReader, TokenSoupReadsAsTheRecognisersReadIt) {
     static const char* const kTokens[] = {
-        "1", "2", "0.5", ".",   "PI", "X", "Y", "E", "D",    "-",    "-", "+",          "*",
-        "/", "^", "DIV", "MOD", "(",  "(", ")", ")", "SIN(", "MAX(", ",", "2147483648", "3"};
+        "1", "2",    "0.5",  ".", "PI",         "X",   "Y",   "E",  "D",  "-",
+        "-", "+",    "*",    "/", "^",          "DIV", "MOD", "(",  "(",  ")",
+        ")", "SIN(", "MAX(", ",", "2147483648", "3",   "1E",  "E1", ".5E"};
     BothRoutes routes;
     Tally tally;
     ExpressionGenerator gen(77);
