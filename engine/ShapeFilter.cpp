@@ -62,36 +62,34 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
             return kMod;
         return -1;
     };
-    std::vector<std::int8_t> tokens(std::size_t(n) + 1, -1);
-    std::array<bool, kTokenCount> present{};
-    for (std::int32_t i = 0; i < n; ++i) {
-        const int token = tokenAt(i);
-        tokens[std::size_t(i)] = std::int8_t(token);
-        if (token >= 0)
-            present[std::size_t(token)] = true;
-    }
-    // Tables only for the tokens the text holds (see nextAt and previousAt).
-    std::vector<std::int32_t> seen;
-    auto slot = [&](std::int32_t i) { return std::size_t(depth[std::size_t(i)] + n); };
-    for (int k = 0; k < kTokenCount; ++k) {
-        if (!present[std::size_t(k)])
-            continue;
-        seen.assign(2 * std::size_t(n) + 1, n);
-        next_[k].resize(std::size_t(n) + 1);
-        previous_[k].resize(std::size_t(n) + 1);
-        next_[k][std::size_t(n)] = n;
-        for (std::int32_t i = n - 1; i >= 0; --i) {
-            next_[k][std::size_t(i)] = seen[slot(i)];
-            if (tokens[std::size_t(i)] == k)
-                seen[slot(i)] = i;
-        }
-        std::fill(seen.begin(), seen.end(), -1);
-        for (std::int32_t i = 0; i <= n; ++i) {
-            previous_[k][std::size_t(i)] = seen[slot(i)];
-            if (i < n && tokens[std::size_t(i)] == k)
-                seen[slot(i)] = i;
-        }
-    }
+    depth_ = depth.data();
+    for (std::int32_t i = 0; i < n; ++i)
+        if (const int token = tokenAt(i); token >= 0)
+            occurrences_[std::size_t(token)].push_back(key(depth[std::size_t(i)], i));
+    for (std::vector<std::uint64_t>& keys : occurrences_)
+        std::sort(keys.begin(), keys.end());
+}
+
+std::uint64_t ShapeFilter::key(std::int32_t depth, std::int32_t position) {
+    return (std::uint64_t(std::int64_t(depth) + (std::int64_t(1) << 31)) << 32) |
+           std::uint32_t(position);
+}
+
+std::int32_t ShapeFilter::nextAt(int token, std::int32_t i) const {
+    const std::vector<std::uint64_t>& keys = occurrences_[std::size_t(token)];
+    const std::uint64_t from = key(depth_[i], i + 1);
+    const auto at = std::lower_bound(keys.begin(), keys.end(), from);
+    return at != keys.end() && (*at >> 32) == (from >> 32) ? std::int32_t(std::uint32_t(*at))
+                                                           : size_;
+}
+
+std::int32_t ShapeFilter::previousAt(int token, std::int32_t i) const {
+    const std::vector<std::uint64_t>& keys = occurrences_[std::size_t(token)];
+    const std::uint64_t before = key(depth_[i], i);
+    const auto at = std::lower_bound(keys.begin(), keys.end(), before);
+    return at != keys.begin() && (*(at - 1) >> 32) == (before >> 32)
+               ? std::int32_t(std::uint32_t(*(at - 1)))
+               : -1;
 }
 
 bool ShapeFilter::forbidden(RecognizerSet allowed, Token token) const {

@@ -19,7 +19,8 @@ using RecognizerSet = std::uint16_t;
 class ShapeFilter {
   public:
     ShapeFilter() = default;
-    // `depth` holds the bracket sum before each position of `text` (size + 1 entries).
+    // `depth` holds the bracket sum before each position of `text` (size + 1 entries)
+    // and must outlive the filter.
     ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth, RecognizerSet addBit,
                 RecognizerSet subtractBit, RecognizerSet multiplyBit, RecognizerSet quotientBits,
                 bool commaIsOperator);
@@ -45,17 +46,16 @@ class ShapeFilter {
     bool enabled_ = false; // a default-constructed filter rejects nothing
     RecognizerSet add_ = 0, subtract_ = 0, multiply_ = 0, quotients_ = 0;
     std::int32_t size_ = 0;
-    // For each token: the nearest loose occurrence after / before each position
-    // at that position's bracket depth (size_ when none after, -1 when none before);
-    // empty for a token the text does not hold.
-    std::array<std::vector<std::int32_t>, kTokenCount> next_;
-    std::array<std::vector<std::int32_t>, kTokenCount> previous_;
-    std::int32_t nextAt(int token, std::int32_t i) const {
-        return next_[token].empty() ? size_ : next_[token][std::size_t(i)];
-    }
-    std::int32_t previousAt(int token, std::int32_t i) const {
-        return previous_[token].empty() ? -1 : previous_[token][std::size_t(i)];
-    }
+    // For each token, its loose occurrences ordered by bracket depth, then
+    // position (a key of both): 8 bytes per occurrence rather than a table per
+    // position, so that a text pays for the tokens it holds.
+    static std::uint64_t key(std::int32_t depth, std::int32_t position);
+    std::array<std::vector<std::uint64_t>, kTokenCount> occurrences_;
+    const std::int32_t* depth_ = nullptr; // the bracket sum before each position
+    // The nearest loose occurrence after / before position i at i's depth
+    // (size_ when none after, -1 when none before).
+    std::int32_t nextAt(int token, std::int32_t i) const;
+    std::int32_t previousAt(int token, std::int32_t i) const;
 };
 
 } // namespace qhengine
