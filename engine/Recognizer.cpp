@@ -156,21 +156,34 @@ void Recognizer::buildOccurrenceTables() {
                                         : std::string_view(text_).substr(std::size_t(i), 3) ==
                                               kTrackedWords[k - kTrackedChars.size()];
     };
-    // A table only for the tokens the text holds: a missing one reads as "none".
+    // A table by position for the tokens the text holds often; the positions
+    // alone, searched, for the rare ones (a missing token has neither).
     for (std::size_t k = 0; k < kTrackedTokens; ++k) {
+        std::vector<std::int32_t>& positions = positionsOf_[k];
+        for (std::int32_t i = 0; i < n; ++i)
+            if (tokenAt(k, i))
+                positions.push_back(i);
+        if (positions.size() * 16 <= std::size_t(n))
+            continue;
         std::vector<std::int32_t>& table = nextAt_[k];
+        table.resize(std::size_t(n) + 1, n);
         std::int32_t next = n;
         for (std::int32_t i = n - 1; i >= 0; --i) {
-            if (tokenAt(k, i)) {
-                if (table.empty())
-                    table.resize(std::size_t(n) + 1, n);
+            if (tokenAt(k, i))
                 next = i;
-            }
-            if (!table.empty())
-                table[std::size_t(i)] = next;
+            table[std::size_t(i)] = next;
         }
+        std::vector<std::int32_t>().swap(positions);
     }
     occurrenceTables_ = true;
+}
+
+std::int32_t Recognizer::nextOccurrence(std::size_t slot, std::int32_t from) const {
+    if (!nextAt_[slot].empty())
+        return nextAt_[slot][std::size_t(from)];
+    const std::vector<std::int32_t>& positions = positionsOf_[slot];
+    const auto at = std::lower_bound(positions.begin(), positions.end(), from);
+    return at == positions.end() ? std::int32_t(text_.size()) : *at;
 }
 
 std::int32_t Recognizer::find(char c, std::int32_t from, std::int32_t to) const {

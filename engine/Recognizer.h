@@ -124,14 +124,13 @@ class Recognizer {
     std::size_t maxVariableName_ = 0;
 
     std::array<std::int8_t, 256> slotOf_{};
-    // For each tracked token that the text holds, its next occurrence from each
-    // position on (size + 1 entries); empty for a token the text lacks.
+    // For each tracked token that the text holds often, its next occurrence
+    // from each position on (size + 1 entries); for one it holds rarely, its
+    // positions in order; for one it lacks, neither.
     std::array<std::vector<std::int32_t>, kTrackedTokens> nextAt_;
+    std::array<std::vector<std::int32_t>, kTrackedTokens> positionsOf_;
     bool occurrenceTables_ = false;
-    std::int32_t nextOccurrence(std::size_t slot, std::int32_t from) const {
-        return nextAt_[slot].empty() ? std::int32_t(text_.size())
-                                     : nextAt_[slot][std::size_t(from)];
-    }
+    std::int32_t nextOccurrence(std::size_t slot, std::int32_t from) const;
     std::vector<std::int32_t> depth_;     // bracket sum before each position
     std::vector<std::int32_t> nextLower_; // first later position of a lower depth
     ShapeFilter shape_;                   // enabled for long texts
