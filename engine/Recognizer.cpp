@@ -400,6 +400,8 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail, St
     const std::int32_t leftLimit = shape_.firstForbidden(rule.left, r.begin);
     const DepthIndex& index = depthIndex_[std::size_t(rule.slot)];
     const std::int32_t depth = depth_[std::size_t(r.begin)];
+    if (rule.id == kRecAdd)
+        primeRightOperands(rule, r, index, depth);
     for (std::size_t i = index.lowerBound(depth, p); i < index.keys.size(); ++i) {
         const std::uint64_t key = index.keys[i];
         const std::int32_t q = std::int32_t(std::uint32_t(key));
@@ -415,6 +417,23 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail, St
         }
     }
     return false;
+}
+
+// A long sum recurses once per term through its right operands, the parts of
+// the range after each '+' at its depth. Checking those first, the shortest
+// first, fills the cache so that the recursion that follows goes one level
+// deep, and a long chain needs no large stack. Every outcome depends only on
+// its range, so the order changes nothing else.
+void Recognizer::primeRightOperands(const SplitterRule& rule, Range r, const DepthIndex& index,
+                                    std::int32_t depth) {
+    constexpr std::size_t kChainWorthPriming = 64;
+    const std::size_t first = index.lowerBound(depth, r.begin + 1);
+    const std::size_t last = index.lowerBound(depth, r.end);
+    if (last - first < kChainWorthPriming || !primedEnds_.insert(r.end).second)
+        return;
+    Range operand;
+    for (std::size_t i = last; i-- > first;)
+        operandCheck(rule.right, {std::int32_t(std::uint32_t(index.keys[i])) + 1, r.end}, &operand);
 }
 
 Recognizer::Occurrence Recognizer::tryOccurrence(const SplitterRule& rule, Range r, std::int32_t p,

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace qhengine {
@@ -81,6 +82,9 @@ class Recognizer {
     bool isNegation(Range r, TermDetail* detail, StoredTexts* stored);
     bool split(const SplitterRule& rule, Range r, TermDetail* detail, StoredTexts* stored);
     enum class Occurrence { Accepted, Refused, EndsSearch };
+    struct DepthIndex;
+    void primeRightOperands(const SplitterRule& rule, Range r, const DepthIndex& index,
+                            std::int32_t depth);
     Occurrence tryOccurrence(const SplitterRule& rule, Range r, std::int32_t p, TermDetail* detail,
                              StoredTexts* stored);
     bool powerRightOperand(Range r, Range* out, std::uint8_t* kind, bool building);
@@ -148,6 +152,7 @@ class Recognizer {
     std::array<DepthIndex, kTrackedTokens> depthIndex_; // by slot
 
     RangeMemo memo_;
+    std::unordered_set<std::int32_t> primedEnds_; // sums whose right operands are cached
     std::uintptr_t stackBase_ = 0;
     std::size_t stackBudget_ = 0;
 };
