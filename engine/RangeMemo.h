@@ -10,16 +10,17 @@ class RangeMemo {
     struct Entry {
         std::uint64_t key = 0;     // 0: empty slot (ranges are stored as key + 1)
         std::uint32_t states = 0;  // 2 bits per recogniser: 0 unknown, 1 no, 2 yes
-        std::int32_t outBegin = 0; // IsValidTerm's output range
-        std::int32_t outEnd = 0;
+        std::int32_t stripped = 0; // IsValidTerm's output: the range less as many
+                                   // characters (brackets) at either end
     };
+    static_assert(sizeof(Entry) == 16);
 
     RangeMemo() : slots_(64) {}
 
     Entry& at(std::int32_t begin, std::int32_t end) {
         const std::uint64_t key =
             ((std::uint64_t(std::uint32_t(begin)) << 32) | std::uint32_t(end)) + 1;
-        if ((used_ + 1) * 2 > slots_.size())
+        if ((used_ + 1) * 4 > slots_.size() * 3) // at most three quarters full
             grow();
         return slotFor(key);
     }

@@ -257,7 +257,7 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
         const RangeMemo::Entry& known = memo_.at(r.begin, r.end);
         const int state = RangeMemo::state(known, kRecValidTerm);
         if (state != 0) {
-            *out = {known.outBegin, known.outEnd};
+            *out = {r.begin + known.stripped, r.end - known.stripped};
             return state == 2;
         }
     }
@@ -273,8 +273,7 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
         valid = StripBrackets(r, &result);
     RangeMemo::Entry& entry = memo_.at(r.begin, r.end); // the table may have grown
     RangeMemo::setState(entry, kRecValidTerm, valid);
-    entry.outBegin = result.begin;
-    entry.outEnd = result.end;
+    entry.stripped = result.begin - r.begin; // as many brackets at either end
     *out = result;
     return valid;
 }
