@@ -154,7 +154,9 @@ struct Scratch {
     }
     // Storage grown by a huge text is given back rather than kept.
     void trim() {
-        if (nodes.capacity() > (std::size_t(1) << 14) || tokens.capacity() > (std::size_t(1) << 14))
+        if (nodes.capacity() > (std::size_t(1) << 14) ||
+            tokens.capacity() > (std::size_t(1) << 14) ||
+            operands.capacity() > (std::size_t(1) << 14))
             *this = Scratch();
     }
 };
@@ -245,9 +247,13 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
 }
 
 bool Reader::parse() {
-    // At most a node for each character: the storage is only reserved here
-    // (the pages are touched as nodes are made), so it never moves.
+    // At most a node for each character, and room for an operand and a pending
+    // operator for every other one (the stacks grow past that only for deep
+    // brackets): the storage is only reserved here, its pages touched as it is
+    // used, so the nodes never move and the stacks leave no outgrown copies.
     nodes_.reserve(text_.size());
+    operands_.reserve(text_.size() / 2 + 1);
+    pending_.reserve(text_.size() / 2 + 1);
     bool expectOperand = true;
     bool afterOperator = false; // a binary operator came last
     bool afterNegation = false;

@@ -1,5 +1,6 @@
 #include "Tokenizer.h"
 #include "NumberLiteral.h"
+#include "RecognizerRules.h"
 
 #include <optional>
 #include <utility>
@@ -13,6 +14,19 @@ constexpr std::pair<char, Tok> kCharacterTokens[] = {
     {'+', Tok::Plus},  {'-', Tok::Minus}, {'*', Tok::Star},  {'/', Tok::Slash},
     {'^', Tok::Caret}, {'(', Tok::Open},  {')', Tok::Close}, {',', Tok::Comma},
 };
+
+// The recognisers search for the same operators and words (RecognizerRules.h).
+constexpr bool tracksTheTokens() {
+    for (char c : kTrackedChars) {
+        bool found = false;
+        for (const auto& [t, token] : kCharacterTokens)
+            found = found || t == c;
+        if (!found)
+            return false;
+    }
+    return kTrackedWords[0] == "DIV" && kTrackedWords[1] == "MOD";
+}
+static_assert(tracksTheTokens(), "the recognisers' tokens are the tokenizer's");
 
 // How a character counts in a run: a token's ends the run; digits and points
 // make literals; D and M may begin DIV and MOD.
