@@ -1,7 +1,10 @@
 #pragma once
 // Open-addressing cache of recogniser outcomes keyed by a text range.
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace qhengine {
 
@@ -15,14 +18,24 @@ class RangeMemo {
     };
     static_assert(sizeof(Entry) == 16);
 
-    RangeMemo() : slots_(64) {}
+    RangeMemo() { rehash(64); }
 
     Entry& at(std::int32_t begin, std::int32_t end) {
         const std::uint64_t key =
             ((std::uint64_t(std::uint32_t(begin)) << 32) | std::uint32_t(end)) + 1;
-        if ((used_ + 1) * 4 > slots_.size() * 3) // at most three quarters full
-            grow();
+        if ((used_ + 1) * 4 > size_ * 3) // at most three quarters full
+            rehash(size_ * 2);
         return slotFor(key);
+    }
+
+    // Room for `entries` ranges. The slots come zeroed from the system, so a
+    // slot's page costs memory only once an entry is written there.
+    void reserve(std::size_t entries) {
+        std::size_t size = size_;
+        while (entries * 4 > size * 3)
+            size *= 2;
+        if (size > size_)
+            rehash(size);
     }
 
     static int state(const Entry& e, int id) { return int((e.states >> (2 * id)) & 3u); }
@@ -39,7 +52,7 @@ class RangeMemo {
     }
 
     Entry& slotFor(std::uint64_t key) {
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = size_ - 1;
         std::size_t i = std::size_t(mix(key)) & mask;
         while (slots_[i].key != 0 && slots_[i].key != key)
             i = (i + 1) & mask;
@@ -50,16 +63,24 @@ class RangeMemo {
         return slots_[i];
     }
 
-    void grow() {
-        std::vector<Entry> old(slots_.size() * 2);
+    void rehash(std::size_t size) {
+        Slots old(static_cast<Entry*>(std::calloc(size, sizeof(Entry))));
+        if (!old)
+            throw std::bad_alloc();
         old.swap(slots_);
+        const std::size_t oldSize = std::exchange(size_, size);
         used_ = 0;
-        for (const Entry& e : old)
-            if (e.key != 0)
-                slotFor(e.key) = e;
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if (old[i].key != 0)
+                slotFor(old[i].key) = old[i];
     }
 
-    std::vector<Entry> slots_;
+    struct Free {
+        void operator()(Entry* p) const { std::free(p); }
+    };
+    using Slots = std::unique_ptr<Entry[], Free>;
+    Slots slots_;
+    std::size_t size_ = 0;
     std::size_t used_ = 0;
 };
 

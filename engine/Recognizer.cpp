@@ -1,6 +1,7 @@
 #include "Recognizer.h"
 #include "NumberLiteral.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -39,14 +40,16 @@ Recognizer::Recognizer(std::string text, const VariableTable& variables,
         d += text_[i] == '(' ? 1 : text_[i] == ')' ? -1 : 0;
     }
     depth_[n] = d;
-    nextLower_.assign(std::size_t(n) + 1, n + 1);
-    std::vector<std::int32_t> open; // positions whose next lower depth is not yet seen
-    for (std::int32_t q = 0; q <= n; ++q) {
-        while (!open.empty() && depth_[std::size_t(q)] < depth_[std::size_t(open.back())]) {
-            nextLower_[std::size_t(open.back())] = q;
-            open.pop_back();
-        }
-        open.push_back(q);
+    // The depth moves by one at a time, so the first later position of a lower
+    // depth is the nearest later one of the depth one lower: kept per depth,
+    // from the right.
+    const auto [lowest, highest] = std::minmax_element(depth_.begin(), depth_.end());
+    std::vector<std::int32_t> nearest(std::size_t(*highest - *lowest) + 1, n + 1);
+    nextLower_.resize(std::size_t(n) + 1);
+    for (std::int32_t q = n; q >= 0; --q) {
+        const std::int32_t level = depth_[std::size_t(q)] - *lowest;
+        nextLower_[std::size_t(q)] = level > 0 ? nearest[std::size_t(level) - 1] : n + 1;
+        nearest[std::size_t(level)] = q;
     }
     buildBoundaryTables();
     if (n >= kTableThreshold) {
@@ -122,6 +125,7 @@ void Recognizer::buildDepthIndexes() {
         const std::int32_t length = std::int32_t(token.size());
         const bool isComma = token == ",";
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
+        keys.reserve(occurrences_[slot]);
         for (std::int32_t p = nextOccurrence(slot, 0); p < n; p = nextOccurrence(slot, p + 1)) {
             if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
                 continue;
@@ -163,6 +167,7 @@ void Recognizer::buildOccurrenceTables() {
         for (std::int32_t i = 0; i < n; ++i)
             if (tokenAt(k, i))
                 positions.push_back(i);
+        occurrences_[k] = positions.size();
         if (positions.size() * 16 <= std::size_t(n))
             continue;
         std::vector<std::int32_t>& table = nextAt_[k];

@@ -133,6 +133,7 @@ class Recognizer {
     // positions in order; for one it lacks, neither.
     std::array<std::vector<std::int32_t>, kTrackedTokens> nextAt_;
     std::array<std::vector<std::int32_t>, kTrackedTokens> positionsOf_;
+    std::array<std::size_t, kTrackedTokens> occurrences_{}; // of each tracked token
     bool occurrenceTables_ = false;
     std::int32_t nextOccurrence(std::size_t slot, std::int32_t from) const;
     std::vector<std::int32_t> depth_;     // bracket sum before each position

@@ -63,6 +63,12 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
         return -1;
     };
     depth_ = depth.data();
+    std::array<std::size_t, kTokenCount> counts{};
+    for (std::int32_t i = 0; i < n; ++i)
+        if (const int token = tokenAt(i); token >= 0)
+            ++counts[std::size_t(token)];
+    for (int k = 0; k < kTokenCount; ++k)
+        occurrences_[std::size_t(k)].reserve(counts[std::size_t(k)]);
     for (std::int32_t i = 0; i < n; ++i)
         if (const int token = tokenAt(i); token >= 0)
             occurrences_[std::size_t(token)].push_back(key(depth[std::size_t(i)], i));
