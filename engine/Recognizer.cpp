@@ -23,11 +23,11 @@ bool isDigit(char c) {
 
 namespace {} // namespace
 
-Recognizer::Recognizer(std::string text, const VariableTable& variables,
+Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
                        const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                        bool pascalNumberformat)
-    : text_(std::move(text)), variables_(variables), functionsOne_(functionsOne),
-      functionsTwo_(functionsTwo), pascal_(pascalNumberformat),
+    : text_(text), variables_(variables), functionsOne_(functionsOne), functionsTwo_(functionsTwo),
+      pascal_(pascalNumberformat),
       separator_(pascalNumberformat ? std::string(".")
                                     : std::string(numberliteral::localeDecimalSeparator())) {
     for (const auto& entry : variables_.entries())
@@ -160,15 +160,16 @@ void Recognizer::buildOccurrenceTables() {
                                         : std::string_view(text_).substr(std::size_t(i), 3) ==
                                               kTrackedWords[k - kTrackedChars.size()];
     };
-    // A table by position for the tokens the text holds often; the positions
-    // alone, searched, for the rare ones (a missing token has neither).
+    // A table by position for the tokens that are more than a quarter of the
+    // text; the positions alone, searched, for the others (a missing token has
+    // neither): a table costs 4 bytes per character, a position 4 per occurrence.
     for (std::size_t k = 0; k < kTrackedTokens; ++k) {
         std::vector<std::int32_t>& positions = positionsOf_[k];
         for (std::int32_t i = 0; i < n; ++i)
             if (tokenAt(k, i))
                 positions.push_back(i);
         occurrences_[k] = positions.size();
-        if (positions.size() * 16 <= std::size_t(n))
+        if (positions.size() * 4 <= std::size_t(n))
             continue;
         std::vector<std::int32_t>& table = nextAt_[k];
         table.resize(std::size_t(n) + 1, n);

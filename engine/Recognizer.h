@@ -54,8 +54,10 @@ struct NeedsDeeperStack {};
 
 class Recognizer {
   public:
-    Recognizer(std::string text, const VariableTable& variables, const FunctionTable& functionsOne,
-               const FunctionTable& functionsTwo, bool pascalNumberformat);
+    // `text` is the prepared text, which must outlive the recognizer.
+    Recognizer(std::string_view text, const VariableTable& variables,
+               const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+               bool pascalNumberformat);
 
     std::string_view view(Range r) const {
         return std::string_view(text_).substr(r.begin, r.size());
@@ -119,7 +121,7 @@ class Recognizer {
     void buildBoundaryTables();
     void buildDepthIndexes();
 
-    std::string text_;
+    std::string_view text_;
     const VariableTable& variables_;
     const FunctionTable& functionsOne_;
     const FunctionTable& functionsTwo_;
