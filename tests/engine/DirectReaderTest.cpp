@@ -286,6 +286,11 @@ TEST(DirectReader, EdgeTextsReadAsTheRecognisersReadThem) {
     Tally tally;
     for (const char* text : kEdgeTexts)
         routes.Check(text, tally);
+    // A literal beyond the extended range, alone and first in a chain: the
+    // recognisers raise the overflow, or the nesting error they meet first.
+    for (const std::string& text :
+         {std::string(5000, '9'), std::string(5000, '9') + "-1", "-" + std::string(5000, '9')})
+        routes.Check(text, tally);
     EXPECT_EQ(tally.differences, 0);
     // The everyday forms must not all fall back to the recognisers.
     for (const char* everyday : {"1+2*3-6+2^3+9/3", "(X+1)*(Y-2)/(X*Y+3)", "-X^2+1", "2*-3", "E+E",
