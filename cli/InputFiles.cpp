@@ -1,21 +1,13 @@
 #include "InputFiles.h"
 
-#include "QhcDocument.h"
-#include "WholeFile.h"
-
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
 namespace {
-
-static_assert(kMaxInputBytes == qhc::kMaxDocumentBytes, "sheets and documents share one limit");
-
-std::string tooLarge() {
-    return SizeLimitText(kMaxInputBytes).toStdString();
-}
 
 InputText failed(const std::string& name, const std::string& reason) {
     return {{}, "cannot read " + name + ": " + reason};
@@ -34,7 +26,7 @@ InputText readBounded(std::istream& in, const std::string& name) {
         input.text.resize(before + std::size_t(in.gcount()));
     }
     if (std::int64_t(input.text.size()) > kMaxInputBytes)
-        return failed(name, tooLarge());
+        return failed(name, std::string(kInputTooLarge));
     if (in.bad())
         return failed(name, std::strerror(errno));
     return input;
@@ -49,7 +41,7 @@ InputText readInputFile(const std::string& path) {
     if (S_ISDIR(info.st_mode))
         return failed(path, std::strerror(EISDIR));
     if (S_ISREG(info.st_mode) && info.st_size > kMaxInputBytes)
-        return failed(path, tooLarge());
+        return failed(path, std::string(kInputTooLarge));
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return failed(path, std::strerror(errno));
@@ -58,4 +50,13 @@ InputText readInputFile(const std::string& path) {
 
 InputText readStandardInput(std::istream& in) {
     return readBounded(in, "standard input");
+}
+
+bool isDocumentFile(const std::string& path) {
+    constexpr std::string_view kExtension = ".qhc";
+    if (path.size() < kExtension.size())
+        return false;
+    return std::equal(
+        kExtension.begin(), kExtension.end(), path.end() - kExtension.size(),
+        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }

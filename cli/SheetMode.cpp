@@ -1,21 +1,23 @@
 #include "SheetMode.h"
-#include "ConsoleText.h"
+#include "ExitStatus.h"
 #include "MDParser10.h"
-#include "SheetCalculation.h"
+#include "SheetValue.h"
+#include "TextDecoding.h"
 
 #include <ostream>
 
 int runSheets(const std::vector<std::string>& sheets, int decimals, std::ostream& out,
               std::ostream& err) {
     TMDParser parser;
-    int status = 0;
+    ExitStatus status = ExitStatus::Done;
     for (const std::string& sheet : sheets) {
-        const SheetResult result = CalculateSheetText(parser, DecodeConsoleText(sheet), decimals);
-        out << result.text.toStdString() << '\n';
+        const qhsheet::SheetOutcome result =
+            qhsheet::CalculateSheetText(parser, qhsheet::DecodeToUtf8(sheet), decimals);
+        out << result.text << '\n';
         if (!result.valid) {
-            err << kInvalidExpressionMessage.toStdString() << '\n';
-            status = 1;
+            err << qhsheet::kInvalidExpressionMessage << '\n';
+            status = ExitStatus::Failed;
         }
     }
-    return status;
+    return StatusCode(status);
 }
