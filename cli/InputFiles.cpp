@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,17 +37,48 @@ InputText readBounded(std::istream& in, const std::string& name) {
 } // namespace
 
 InputText readInputFile(const std::string& path) {
+    // Read with the system's calls: a regular file in one piece of its size.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return failed(path, std::strerror(errno));
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return failed(path, std::strerror(errno));
-    if (S_ISDIR(info.st_mode))
-        return failed(path, std::strerror(EISDIR));
-    if (S_ISREG(info.st_mode) && info.st_size > kMaxInputBytes)
-        return failed(path, std::string(kInputTooLarge));
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return failed(path, std::strerror(errno));
-    return readBounded(in, path);
+    InputText input;
+    if (::fstat(file, &info) != 0) {
+        input = failed(path, std::strerror(errno));
+    } else if (S_ISDIR(info.st_mode)) {
+        input = failed(path, std::strerror(EISDIR));
+    } else if (S_ISREG(info.st_mode) && info.st_size > kMaxInputBytes) {
+        input = failed(path, std::string(kInputTooLarge));
+    } else {
+        // One byte more than the file holds finds a file that grew meanwhile.
+        std::size_t size = S_ISREG(info.st_mode) ? std::size_t(info.st_size) + 1 : 1 << 16;
+        std::size_t kept = 0;
+        input.text.resize(size);
+        for (;;) {
+            const ssize_t got = ::read(file, input.text.data() + kept, size - kept);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                input = failed(path, std::strerror(errno));
+                break;
+            }
+            if (got == 0)
+                break;
+            kept += std::size_t(got);
+            if (std::int64_t(kept) > kMaxInputBytes) {
+                input = failed(path, std::string(kInputTooLarge));
+                break;
+            }
+            if (kept == size) {
+                size = std::min<std::size_t>(2 * size, std::size_t(kMaxInputBytes) + 1);
+                input.text.resize(size);
+            }
+        }
+        if (input.ok())
+            input.text.resize(kept);
+    }
+    ::close(file);
+    return input;
 }
 
 InputText readStandardInput(std::istream& in) {

@@ -11,8 +11,9 @@ int runSheets(const std::vector<std::string>& sheets, int decimals, std::ostream
     TMDParser parser;
     ExitStatus status = ExitStatus::Done;
     for (const std::string& sheet : sheets) {
+        std::string decoded;
         const qhsheet::SheetOutcome result =
-            qhsheet::CalculateSheetText(parser, qhsheet::DecodeToUtf8(sheet), decimals);
+            qhsheet::CalculateSheetText(parser, qhsheet::DecodedView(sheet, decoded), decimals);
         out << result.text << '\n';
         if (!result.valid) {
             err << qhsheet::kInvalidExpressionMessage << '\n';

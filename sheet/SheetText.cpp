@@ -60,19 +60,30 @@ std::string_view trimmed(std::string_view text) {
 
 std::string GatherSheetText(std::string_view text) {
     std::string joined(text.size(), '\0');
+    char* const out = joined.data();
     std::size_t kept = 0;
     bool comment = false;
-    for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t n = lineBreakAt(text, i)) {
-            comment = false;
-            i += n;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // Only line feed, carriage return, the apostrophe and the lead byte of
+        // U+2028/U+2029 need a look; digits and operators go straight through.
+        if (c > '\'' && c != kLineSeparatorLead) {
+            if (!comment)
+                out[kept++] = char(c);
+            ++i;
             continue;
         }
-        const char c = text[i++];
+        if (const std::size_t length = lineBreakAt(text, i)) {
+            comment = false;
+            i += length;
+            continue;
+        }
         if (c == '\'')
             comment = true;
         else if (!comment)
-            joined[kept++] = c;
+            out[kept++] = char(c);
+        ++i;
     }
     joined.resize(kept);
     return FinishGathering(std::move(joined));
@@ -83,14 +94,16 @@ std::string FinishGathering(std::string joined) {
     // Trim, then drop the line breaks and blanks left inside, in place.
     const std::string_view inner = trimmed(e);
     const std::size_t first = std::size_t(inner.data() - e.data());
+    const std::size_t last = first + inner.size();
+    char* const out = e.data();
     std::size_t kept = 0;
-    for (std::size_t i = first; i < first + inner.size(); ++i) {
-        const char c = e[i];
-        if (c != '\r' && c != '\n' && c != ' ')
-            e[kept++] = c;
+    for (std::size_t i = first; i < last; ++i) {
+        const char c = out[i];
+        out[kept] = c;
+        kept += (c != '\r' && c != '\n' && c != ' ');
     }
     e.resize(kept);
-    return SubstituteConstants(e);
+    return SubstituteConstants(std::move(e));
 }
 
 std::string WithLeadingSignFixed(std::string text) {
@@ -107,6 +120,22 @@ std::string WithLeadingSignFixed(std::string text) {
 // One scan: "PI" and "LE" share no letter and the replacements hold none, so
 // replacing the words one after the other, and then the percent signs, gives
 // the same text.
+namespace {
+
+bool mayNeedSubstitution(char c) {
+    return c == 'P' || c == 'p' || c == 'L' || c == 'l' || c == '%' ||
+           static_cast<unsigned char>(c) == 0xEF;
+}
+
+} // namespace
+
+std::string SubstituteConstants(std::string text) {
+    for (const char c : text)
+        if (mayNeedSubstitution(c))
+            return SubstituteConstants(std::string_view(text));
+    return text;
+}
+
 std::string SubstituteConstants(std::string_view text) {
     std::string out;
     std::size_t copied = 0;

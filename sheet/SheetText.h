@@ -26,6 +26,8 @@ std::string WithLeadingSignFixed(std::string text);
 
 // "PI", "LE" (any letter case), "%" and the full-width "％" replaced, in this order.
 std::string SubstituteConstants(std::string_view text);
+// The same, keeping the text's own storage when nothing is replaced.
+std::string SubstituteConstants(std::string text);
 
 // Trimmed of codes 0..32, ASCII letters in lower case, square and curly
 // brackets as round ones: the text the parser is given.

@@ -10,10 +10,10 @@ class TMDParser;
 namespace qhsheet {
 
 // The warning of an invalid sheet.
-inline constexpr std::string_view
-    kInvalidExpressionMessage = "\xE8\xA1\xA8\xE8\xBE\xBE\xE5\xBC\x8F\xE6\x97\xA0\xE6\x95\x88,"
-                                "\xE6\x97\xA0\xE6\xB3\x95\xE8\xAE\xA1\xE7\xAE\x97\xE7\xBB\x93\xE6"
-                                "\x9E\x9C!"; // 表达式无效,无法计算结果!
+inline constexpr std::string_view kInvalidExpressionMessage =
+    "\xE8\xA1\xA8\xE8\xBE\xBE\xE5\xBC\x8F\xE6\x97\xA0\xE6\x95\x88,"
+    "\xE6\x97\xA0\xE6\xB3\x95\xE8\xAE\xA1\xE7\xAE\x97\xE7\xBB\x93\xE6"
+    "\x9E\x9C!"; // 表达式无效,无法计算结果!
 
 // Both normalise the text (NormalisedForParser), assign it to the parser and
 // read its value, catching every exception. Neither shows anything.

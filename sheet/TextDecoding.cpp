@@ -107,12 +107,20 @@ std::string Gb18030ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string DecodeToUtf8(std::string_view bytes) {
-    if (!IsValidUtf8(bytes))
-        return Gb18030ToUtf8(bytes);
+std::string_view DecodedView(std::string_view bytes, std::string& storage) {
+    if (!IsValidUtf8(bytes)) {
+        storage = Gb18030ToUtf8(bytes);
+        return storage;
+    }
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
-    return std::string(bytes);
+    return bytes;
+}
+
+std::string DecodeToUtf8(std::string_view bytes) {
+    std::string storage;
+    const std::string_view text = DecodedView(bytes, storage);
+    return text.data() == storage.data() ? std::move(storage) : std::string(text);
 }
 
 } // namespace qhsheet

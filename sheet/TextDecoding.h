@@ -19,6 +19,11 @@ bool IsValidUtf8(std::string_view bytes);
 // order mark), else their GB18030 reading.
 std::string DecodeToUtf8(std::string_view bytes);
 
+// The bytes as UTF-8 text without copying them when they are valid UTF-8 (a
+// view of them without a leading byte order mark); else their GB18030 reading
+// in `storage`, which the view then shows.
+std::string_view DecodedView(std::string_view bytes, std::string& storage);
+
 // The GB18030 reading of `bytes`, in UTF-8.
 std::string Gb18030ToUtf8(std::string_view bytes);
 
