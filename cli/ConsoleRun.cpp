@@ -1,6 +1,7 @@
 #include "ConsoleRun.h"
 
 #include "ConsoleOptions.h"
+#include "ConsoleStreams.h"
 #include "ExitStatus.h"
 #include "InputFiles.h"
 #include "LargeInput.h"
@@ -10,28 +11,34 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
+#include <istream>
 #include <new>
+#include <ostream>
 
 namespace {
 
 int usage() {
-    std::cerr << console::UsageText();
+    ConsoleErr() << console::UsageText();
     return StatusCode(ExitStatus::BadArguments);
 }
 
 int cannotRead(const InputText& input) {
-    std::cerr << "qhcalc-cli: " << input.error << '\n';
+    ConsoleErr() << "qhcalc-cli: " << input.error << '\n';
     return StatusCode(ExitStatus::BadArguments);
 }
 
 int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)()) {
-    if (auto status = runLongArithmeticCommand(args, std::cout, std::cerr))
-        return *status;
+    // The streams start only for a command that uses them (ConsoleStreams.h).
+    const bool longArithmetic =
+        !args.empty() && (args[0] == "--long" || args[0] == "--perm" || args[0] == "--comb");
+    if (longArithmetic)
+        if (auto status = runLongArithmeticCommand(args, ConsoleOut(), ConsoleErr()))
+            return *status;
     if (qt) {
-        if (auto status = qt->run(args, std::cin, std::cout, std::cerr))
+        if (auto status = qt->run(args, ConsoleIn(), ConsoleOut(), ConsoleErr()))
             return *status;
     } else if (console::SelectsQtCommand(args)) {
         return handOver();
@@ -49,19 +56,19 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
         } else if (arg == "--decimals" && i + 1 < args.size()) {
             const auto parsed = console::ParseDecimals(args[++i]);
             if (!parsed) {
-                std::cerr << console::kDecimalsRefused << '\n';
+                ConsoleErr() << console::kDecimalsRefused << '\n';
                 return StatusCode(ExitStatus::BadArguments);
             }
             decimals = *parsed;
         } else if (arg == "-e" && i + 1 < args.size()) {
             sheets.push_back(args[++i]);
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << console::HelpText();
+            ConsoleOut() << console::HelpText();
             return StatusCode(ExitStatus::Done);
         } else if (arg == "--version") {
             if (!qt)
                 return handOver();
-            std::cout << qt->versionText();
+            ConsoleOut() << qt->versionText();
             return StatusCode(ExitStatus::Done);
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return usage();
@@ -70,7 +77,8 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
         }
     }
     if (raw)
-        return (files.empty() && sheets.empty()) ? runRawMode(std::cin, std::cout, ops) : usage();
+        return (files.empty() && sheets.empty()) ? runRawMode(ConsoleIn(), ConsoleOut(), ops)
+                                                 : usage();
     if (ops)
         return usage();
     // Documents are read by the Qt program: hand over before any input is read.
@@ -79,19 +87,19 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
     for (const std::string& file : files) {
         if (isDocumentFile(file)) {
             // A damaged document stops the run before anything is calculated.
-            auto sheet = qt->documentSheet(file, std::cerr);
+            auto sheet = qt->documentSheet(file, ConsoleErr());
             if (!sheet)
                 return StatusCode(ExitStatus::Failed);
             sheets.push_back(std::move(*sheet));
             continue;
         }
-        InputText input = file == "-" ? readStandardInput(std::cin) : readInputFile(file);
+        InputText input = file == "-" ? readStandardInput(ConsoleIn()) : readInputFile(file);
         if (!input.ok())
             return cannotRead(input);
         sheets.push_back(std::move(input.text));
     }
     if (sheets.empty()) {
-        InputText input = readStandardInput(std::cin);
+        InputText input = readStandardInput(ConsoleIn());
         if (!input.ok())
             return cannotRead(input);
         sheets.push_back(std::move(input.text));
@@ -100,16 +108,20 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
     for (const std::string& sheet : sheets)
         largest = std::max(largest, sheet.size());
     PrepareHeapForInput(largest);
-    return runSheets(sheets, decimals, std::cout, std::cerr);
+    // Through the C library: see ConsoleStreams.h.
+    const SheetRun run = calculateSheets(sheets, decimals);
+    std::fwrite(run.errors.data(), 1, run.errors.size(), stderr);
+    std::fwrite(run.output.data(), 1, run.output.size(), stdout);
+    return run.status;
 }
 
 int runGuarded(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)()) {
     try {
         return run(args, qt, handOver);
     } catch (const std::bad_alloc&) {
-        std::cerr << "qhcalc-cli: out of memory\n";
+        ConsoleErr() << "qhcalc-cli: out of memory\n";
     } catch (const std::exception& error) {
-        std::cerr << "qhcalc-cli: " << error.what() << '\n';
+        ConsoleErr() << "qhcalc-cli: " << error.what() << '\n';
     }
     return StatusCode(ExitStatus::Failed);
 }
@@ -117,16 +129,26 @@ int runGuarded(const std::vector<std::string>& args, const QtCommands* qt, int (
 // Output that could not be written (a full disk, a closed pipe) is a failure
 // of the run, found when the output is flushed at the end.
 int finishOutput(int status) {
-    // A stream that failed earlier keeps the errno of its failed write.
-    if (std::cout) {
-        errno = 0;
-        std::cout.flush();
+    bool written = true;
+    if (ConsoleStreamsStarted()) {
+        // A stream that failed earlier keeps the errno of its failed write.
+        if (ConsoleOut()) {
+            errno = 0;
+            ConsoleOut().flush();
+        }
+        written = bool(ConsoleOut());
     }
-    if (std::cout)
+    if (written) {
+        errno = 0;
+        written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    }
+    if (written)
         return status;
     const int reason = errno;
-    std::cerr << "qhcalc-cli: cannot write the output"
-              << (reason ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
+    const std::string message =
+        "qhcalc-cli: cannot write the output" +
+        (reason ? std::string(": ") + std::strerror(reason) : std::string()) + '\n';
+    std::fwrite(message.data(), 1, message.size(), stderr);
     return status != 0 ? status : StatusCode(ExitStatus::Failed);
 }
 

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -41,6 +41,6 @@ int HandOverToQtProgram() {
         execv(path.c_str(), keptArguments);
         reason = errno;
     }
-    std::cerr << "qhcalc-cli: cannot start " << kQtProgram << ": " << std::strerror(reason) << '\n';
+    std::fprintf(stderr, "qhcalc-cli: cannot start %s: %s\n", kQtProgram, std::strerror(reason));
     return StatusCode(ExitStatus::Failed);
 }

@@ -6,19 +6,28 @@
 
 #include <ostream>
 
-int runSheets(const std::vector<std::string>& sheets, int decimals, std::ostream& out,
-              std::ostream& err) {
+SheetRun calculateSheets(const std::vector<std::string>& sheets, int decimals) {
     TMDParser parser;
-    ExitStatus status = ExitStatus::Done;
+    SheetRun run;
     for (const std::string& sheet : sheets) {
         std::string decoded;
         const qhsheet::SheetOutcome result =
             qhsheet::CalculateSheetText(parser, qhsheet::DecodedView(sheet, decoded), decimals);
-        out << result.text << '\n';
+        run.output += result.text;
+        run.output += '\n';
         if (!result.valid) {
-            err << qhsheet::kInvalidExpressionMessage << '\n';
-            status = ExitStatus::Failed;
+            run.errors += qhsheet::kInvalidExpressionMessage;
+            run.errors += '\n';
+            run.status = StatusCode(ExitStatus::Failed);
         }
     }
-    return StatusCode(status);
+    return run;
+}
+
+int runSheets(const std::vector<std::string>& sheets, int decimals, std::ostream& out,
+              std::ostream& err) {
+    const SheetRun run = calculateSheets(sheets, decimals);
+    err << run.errors;
+    out << run.output;
+    return run.status;
 }

@@ -4,10 +4,10 @@
 #include "ConsoleRun.h"
 #include "QtProgram.h"
 
-#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
     KeepProgramArguments(argv);
     return RunConsole(std::vector<std::string>(argv + 1, argv + argc), nullptr,
                       HandOverToQtProgram);
