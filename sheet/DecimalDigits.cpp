@@ -6,11 +6,13 @@
 
 namespace qhsheet {
 
-DecimalDigits WrittenDigits(long double value) {
+namespace {
+
+template <typename Real> DecimalDigits writtenDigitsOf(Real magnitude) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::scientific, kWrittenDigits - 1)
-                         .ptr;
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, kWrittenDigits - 1)
+                          .ptr;
     // d.ddddddddddddddddde±XX
     char* const e = std::find(buffer, end, 'e');
     DecimalDigits d;
@@ -19,6 +21,18 @@ DecimalDigits WrittenDigits(long double value) {
     d.digits.append(buffer + 2, e);
     std::from_chars(e + 1 + (e[1] == '+'), end, d.exponent);
     return d;
+}
+
+} // namespace
+
+DecimalDigits WrittenDigits(long double value) {
+    const long double magnitude = std::fabs(value);
+    // Both conversions are correctly rounded from the same exact value; the
+    // one of double does without the C library's printf.
+    const double narrow = static_cast<double>(magnitude);
+    if (static_cast<long double>(narrow) == magnitude)
+        return writtenDigitsOf(narrow);
+    return writtenDigitsOf(magnitude);
 }
 
 void RoundHalfAwayFromZero(DecimalDigits& d, int count) {

@@ -179,4 +179,14 @@ std::string NormalisedForParser(std::string_view text) {
     return out;
 }
 
+void NormaliseForParser(std::string& text) {
+    const std::string_view inner = trimmed(text);
+    const std::size_t first = std::size_t(inner.data() - text.data());
+    const std::size_t size = inner.size();
+    char* const out = text.data();
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = normalisedForParser(out[first + i]);
+    text.resize(size);
+}
+
 } // namespace qhsheet

@@ -32,5 +32,7 @@ std::string SubstituteConstants(std::string text);
 // Trimmed of codes 0..32, ASCII letters in lower case, square and curly
 // brackets as round ones: the text the parser is given.
 std::string NormalisedForParser(std::string_view text);
+// The same in the text's own storage.
+void NormaliseForParser(std::string& text);
 
 } // namespace qhsheet

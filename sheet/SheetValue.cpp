@@ -25,9 +25,11 @@ double EvaluateExpression(TMDParser& parser, std::string_view text) {
     }
 }
 
-CheckedValue CheckAndEvaluate(TMDParser& parser, std::string_view text) {
+namespace {
+
+CheckedValue checkAndEvaluateNormalised(TMDParser& parser, std::string_view normalised) {
     try {
-        parser.SetExpression(NormalisedForParser(text));
+        parser.SetExpression(normalised);
         (void)parser.Value();
     } catch (...) {
         return {false, 0};
@@ -39,15 +41,26 @@ CheckedValue CheckAndEvaluate(TMDParser& parser, std::string_view text) {
     }
 }
 
-SheetOutcome CalculateGathered(TMDParser& parser, std::string_view expression, int decimals) {
-    const CheckedValue checked = CheckAndEvaluate(parser, expression);
+SheetOutcome outcomeOf(const CheckedValue& checked, int decimals) {
     if (!checked.valid)
         return {false, "0"};
     return {true, FormatFixed(checked.value, decimals)};
 }
 
+} // namespace
+
+CheckedValue CheckAndEvaluate(TMDParser& parser, std::string_view text) {
+    return checkAndEvaluateNormalised(parser, NormalisedForParser(text));
+}
+
+SheetOutcome CalculateGathered(TMDParser& parser, std::string_view expression, int decimals) {
+    return outcomeOf(CheckAndEvaluate(parser, expression), decimals);
+}
+
 SheetOutcome CalculateSheetText(TMDParser& parser, std::string_view text, int decimals) {
-    return CalculateGathered(parser, GatherSheetText(text), decimals);
+    std::string expression = GatherSheetText(text);
+    NormaliseForParser(expression);
+    return outcomeOf(checkAndEvaluateNormalised(parser, expression), decimals);
 }
 
 } // namespace qhsheet
