@@ -108,11 +108,7 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
     for (const std::string& sheet : sheets)
         largest = std::max(largest, sheet.size());
     PrepareHeapForInput(largest);
-    // Through the C library: see ConsoleStreams.h.
-    const SheetRun run = calculateSheets(sheets, decimals);
-    std::fwrite(run.errors.data(), 1, run.errors.size(), stderr);
-    std::fwrite(run.output.data(), 1, run.output.size(), stdout);
-    return run.status;
+    return runSheetsOnStandardOutput(sheets, decimals);
 }
 
 int runGuarded(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)()) {
