@@ -1,4 +1,5 @@
 #include "DocumentCommands.h"
+#include "ConsoleOptions.h"
 #include "ConsoleText.h"
 
 #include "InputFiles.h"
@@ -66,12 +67,8 @@ std::optional<int> runDocumentCommand(const std::vector<std::string>& args, std:
         return toDocument(args[1], args[2], err);
     if (args[0] == "--from-qhc" && args.size() == 2)
         return fromDocument(args[1], out, err);
-    err << "usage: qhcalc-cli --to-qhc TEXT-FILE OUT.qhc | --from-qhc FILE.qhc\n";
+    err << console::UsageOf(args[0]);
     return 2;
-}
-
-bool isDocumentFile(const std::string& path) {
-    return qhc::IsDocumentPath(fromLocalPath(path));
 }
 
 std::optional<std::string> readDocumentSheet(const std::string& path, std::ostream& err) {

@@ -12,9 +12,6 @@
 std::optional<int> runDocumentCommand(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err);
 
-// Whether a sheet file is a document (".qhc" in any case).
-bool isDocumentFile(const std::string& path);
-
 // The sheet held by a document, its lines joined by line feeds; nothing, with
 // the message on `err`, for a document that cannot be read or is damaged.
 std::optional<std::string> readDocumentSheet(const std::string& path, std::ostream& err);

@@ -1,21 +1,15 @@
 #include "InputFiles.h"
 
-#include "QhcDocument.h"
-#include "WholeFile.h"
-
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-static_assert(kMaxInputBytes == qhc::kMaxDocumentBytes, "sheets and documents share one limit");
-
-std::string tooLarge() {
-    return SizeLimitText(kMaxInputBytes).toStdString();
-}
 
 InputText failed(const std::string& name, const std::string& reason) {
     return {{}, "cannot read " + name + ": " + reason};
@@ -34,7 +28,7 @@ InputText readBounded(std::istream& in, const std::string& name) {
         input.text.resize(before + std::size_t(in.gcount()));
     }
     if (std::int64_t(input.text.size()) > kMaxInputBytes)
-        return failed(name, tooLarge());
+        return failed(name, std::string(kInputTooLarge));
     if (in.bad())
         return failed(name, std::strerror(errno));
     return input;
@@ -43,19 +37,59 @@ InputText readBounded(std::istream& in, const std::string& name) {
 } // namespace
 
 InputText readInputFile(const std::string& path) {
+    // Read with the system's calls: a regular file in one piece of its size.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return failed(path, std::strerror(errno));
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return failed(path, std::strerror(errno));
-    if (S_ISDIR(info.st_mode))
-        return failed(path, std::strerror(EISDIR));
-    if (S_ISREG(info.st_mode) && info.st_size > kMaxInputBytes)
-        return failed(path, tooLarge());
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return failed(path, std::strerror(errno));
-    return readBounded(in, path);
+    InputText input;
+    if (::fstat(file, &info) != 0) {
+        input = failed(path, std::strerror(errno));
+    } else if (S_ISDIR(info.st_mode)) {
+        input = failed(path, std::strerror(EISDIR));
+    } else if (S_ISREG(info.st_mode) && info.st_size > kMaxInputBytes) {
+        input = failed(path, std::string(kInputTooLarge));
+    } else {
+        // One byte more than the file holds finds a file that grew meanwhile.
+        std::size_t size = S_ISREG(info.st_mode) ? std::size_t(info.st_size) + 1 : 1 << 16;
+        std::size_t kept = 0;
+        input.text.resize(size);
+        for (;;) {
+            const ssize_t got = ::read(file, input.text.data() + kept, size - kept);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                input = failed(path, std::strerror(errno));
+                break;
+            }
+            if (got == 0)
+                break;
+            kept += std::size_t(got);
+            if (std::int64_t(kept) > kMaxInputBytes) {
+                input = failed(path, std::string(kInputTooLarge));
+                break;
+            }
+            if (kept == size) {
+                size = std::min<std::size_t>(2 * size, std::size_t(kMaxInputBytes) + 1);
+                input.text.resize(size);
+            }
+        }
+        if (input.ok())
+            input.text.resize(kept);
+    }
+    ::close(file);
+    return input;
 }
 
 InputText readStandardInput(std::istream& in) {
     return readBounded(in, "standard input");
+}
+
+bool isDocumentFile(const std::string& path) {
+    constexpr std::string_view kExtension = ".qhc";
+    if (path.size() < kExtension.size())
+        return false;
+    return std::equal(
+        kExtension.begin(), kExtension.end(), path.end() - kExtension.size(),
+        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
 
 inline constexpr std::int64_t kMaxInputBytes = std::int64_t(8) << 20;
+// The reason given for a larger input: SizeLimitText(kMaxInputBytes) of
+// common/WholeFile.h, which a test compares.
+inline constexpr std::string_view kInputTooLarge = "larger than 8 MiB";
 
 struct InputText {
     std::string text;
@@ -18,3 +22,6 @@ struct InputText {
 
 InputText readInputFile(const std::string& path);
 InputText readStandardInput(std::istream& in);
+
+// Whether a sheet file is a document (".qhc" in any letter case).
+bool isDocumentFile(const std::string& path);

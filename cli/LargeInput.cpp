@@ -10,6 +10,35 @@
 #define QH_HEAP_CONTROLS 1
 #endif
 
+#if defined(QH_HEAP_CONTROLS)
+namespace {
+
+// A smaller input's storage: the heap grown once and its pages filled in by
+// one call, instead of a fault at the first touch of each page.
+void prefaultHeap(std::size_t bytes) {
+    constexpr std::size_t kPage = 4096;
+    constexpr std::size_t kWorthIt = 64 * kPage;
+    if (bytes < kWorthIt)
+        return;
+    if (mallopt(M_MMAP_THRESHOLD, int(2 * bytes)) == 0 ||
+        mallopt(M_TRIM_THRESHOLD, int(2 * bytes)) == 0)
+        return;
+    void* block = std::malloc(bytes);
+    if (!block)
+        return;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t begin = (at + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (at + bytes) & ~(kPage - 1);
+#if defined(MADV_POPULATE_WRITE)
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+    std::free(block); // joins the heap's top, which the trim threshold keeps
+}
+
+} // namespace
+#endif
+
 void PrepareHeapForInput(std::size_t inputBytes) {
 #if defined(QH_HEAP_CONTROLS)
     constexpr std::size_t kSmallInput = 64 * 1024;
@@ -19,8 +48,10 @@ void PrepareHeapForInput(std::size_t inputBytes) {
     // Blocks below the C library's largest mmap threshold (32 MiB), so that
     // they come from the heap and go back to it when freed.
     constexpr std::size_t kBlock = std::size_t(16) << 20;
-    if (inputBytes < kSmallInput)
+    if (inputBytes < kSmallInput) {
+        prefaultHeap(inputBytes * kHeapPerInputByte);
         return;
+    }
     const std::size_t heap = std::min(inputBytes * kHeapPerInputByte, kMostHeap);
     if (mallopt(M_MMAP_THRESHOLD, int(2 * kBlock)) == 0 ||
         mallopt(M_TRIM_THRESHOLD, int(heap + kBlock)) == 0)

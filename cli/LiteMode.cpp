@@ -1,26 +1,16 @@
 #include "LiteMode.h"
 
+#include "ConsoleOptions.h"
 #include "ConsoleText.h"
+#include "ExitStatus.h"
 #include "MDParser10.h"
 #include "SheetCalculation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <istream>
 #include <ostream>
 
-namespace {
-
-constexpr const char* kLiteUsage =
-    "usage: qhcalc-cli --lite [--decimals N] [--comma] [--keep-space]\n";
-
-bool parseDecimals(const std::string& text, int* decimals) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *decimals);
-    return ec == std::errc() && end == text.data() + text.size() && *decimals >= 0 &&
-           *decimals <= 8;
-}
-
-} // namespace
+namespace {} // namespace
 
 int runLiteLines(std::istream& in, std::ostream& out, std::ostream& err, int decimals,
                  const LiteTextOptions& options) {
@@ -46,7 +36,7 @@ int runLiteLines(std::istream& in, std::ostream& out, std::ostream& err, int dec
             out << LiteHistoryLine(TypedExpression(line), QString::fromLatin1(kInvalidLineMarker),
                                    options.keepSpace)
                        .toStdString();
-            status = 1;
+            status = StatusCode(ExitStatus::Failed);
             break;
         }
         // Line by line, so that a program reading the answers through a pipe
@@ -71,13 +61,15 @@ std::optional<int> runLiteCommand(const std::vector<std::string>& args, std::ist
         } else if (arg == "--keep-space") {
             options.keepSpace = true;
         } else if (arg == "--decimals" && i + 1 < args.size()) {
-            if (!parseDecimals(args[++i], &decimals)) {
-                err << "qhcalc-cli: --decimals takes a whole number from 0 to 8\n";
-                return 2;
+            const auto parsed = console::ParseDecimals(args[++i]);
+            if (!parsed) {
+                err << console::kDecimalsRefused << '\n';
+                return StatusCode(ExitStatus::BadArguments);
             }
+            decimals = *parsed;
         } else {
-            err << kLiteUsage;
-            return 2;
+            err << console::UsageOf("--lite");
+            return StatusCode(ExitStatus::BadArguments);
         }
     }
     return runLiteLines(in, out, err, decimals, options);

@@ -1,27 +1,25 @@
 #include "LongArithmeticCommand.h"
 
+#include "ConsoleOptions.h"
+#include "ExitStatus.h"
+
 #include "qhCombinatorics.h"
 #include "qhLongIntCalc.h"
 #include "qhLongIntCalcInput.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kRefused = 1;
-constexpr int kUsageError = 2;
+constexpr int kDone = StatusCode(ExitStatus::Done);
+constexpr int kRefused = StatusCode(ExitStatus::Failed);
 
 // The most quotient digits --digits may ask for: ten million digits are
 // written in well under a second; a budget beyond memory would abort.
 constexpr std::int64_t kMaxQuotientDigits = 10'000'000;
-
-constexpr std::string_view kUsage = "usage: --long add|sub|mul|div A B [--digits P]\n"
-                                    "       --perm N M\n"
-                                    "       --comb N M\n";
 
 using BinaryRoutine = std::string (*)(std::string_view, std::string_view);
 
@@ -48,40 +46,33 @@ constexpr CountCommand kCountCommands[] = {
     {"--comb", qhLongIntCalc::CombinationQuotient},
 };
 
-int usageError(std::ostream& err, std::string_view problem) {
-    err << problem << '\n' << kUsage;
-    return kUsageError;
-}
-
-template <typename Int> std::optional<Int> parseWhole(std::string_view text) {
-    Int value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+int usageError(std::ostream& err, std::string_view problem, std::string_view command) {
+    err << problem << '\n' << console::UsageOf(command);
+    return StatusCode(ExitStatus::BadArguments);
 }
 
 int runLong(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const bool withDigits = args.size() == 6 && args[4] == "--digits";
     if (args.size() != 4 && !withDigits)
-        return usageError(err, "--long takes an operation and two numbers");
+        return usageError(err, "--long takes an operation and two numbers", "--long");
     const auto* operation =
         std::find_if(std::begin(kLongOperations), std::end(kLongOperations),
                      [&](const LongOperation& op) { return op.keyword == args[1]; });
     if (operation == std::end(kLongOperations))
-        return usageError(err, "unknown operation: " + args[1]);
+        return usageError(err, "unknown operation: " + args[1], "--long");
     if (withDigits && !operation->takesDigits)
-        return usageError(err, "--digits applies to div only");
+        return usageError(err, "--digits applies to div only", "--long");
     const std::string a = qhLongIntCalc::OperandFromUtf8(args[2]);
     const std::string b = qhLongIntCalc::OperandFromUtf8(args[3]);
     if (!withDigits) {
         out << operation->routine(a, b) << '\n';
         return kDone;
     }
-    const auto budget = parseWhole<std::int64_t>(args[5]);
-    if (!budget || *budget < 1 || *budget > kMaxQuotientDigits)
-        return usageError(err, "--digits takes a whole number from 1 to " +
-                                   std::to_string(kMaxQuotientDigits));
+    const auto budget = console::ParseWhole(args[5], 1, kMaxQuotientDigits);
+    if (!budget)
+        return usageError(
+            err, "--digits takes a whole number from 1 to " + std::to_string(kMaxQuotientDigits),
+            "--long");
     out << qhLongIntCalc::LongDiv(a, b, *budget) << '\n';
     return kDone;
 }
@@ -89,16 +80,21 @@ int runLong(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int runCount(const CountCommand& command, const std::vector<std::string>& args, std::ostream& out,
              std::ostream& err) {
     if (args.size() != 3)
-        return usageError(err, std::string(command.option) + " takes N and M");
-    const auto n = parseWhole<int>(args[1]);
-    const auto m = parseWhole<int>(args[2]);
-    const auto inRange = [](std::optional<int> v) {
-        return v && qhLongIntCalc::IsCountInRange(*v);
+        return usageError(err, std::string(command.option) + " takes N and M", command.option);
+    const auto count = [](std::string_view text) -> std::optional<int> {
+        const auto value = console::ParseWhole(text, INT_MIN, INT_MAX);
+        if (!value || !qhLongIntCalc::IsCountInRange(int(*value)))
+            return std::nullopt;
+        return int(*value);
     };
-    if (!inRange(n) || !inRange(m))
-        return usageError(err, "N and M are whole numbers from " +
-                                   std::to_string(qhLongIntCalc::kSmallestCount) + " to " +
-                                   std::to_string(qhLongIntCalc::kLargestCount));
+    const auto n = count(args[1]);
+    const auto m = count(args[2]);
+    if (!n || !m)
+        return usageError(err,
+                          "N and M are whole numbers from " +
+                              std::to_string(qhLongIntCalc::kSmallestCount) + " to " +
+                              std::to_string(qhLongIntCalc::kLargestCount),
+                          command.option);
     // The windows warn and then show the result 0; the console does the same
     // and reports the refused input in its status.
     const bool refused = qhLongIntCalc::TakesMoreThanAvailable(*n, *m);

@@ -1,7 +1,9 @@
 #include "PdfMode.h"
 
+#include "ConsoleOptions.h"
 #include "DocumentCommands.h"
 #include "FontStandIns.h"
+#include "InputFiles.h"
 #include "SheetPdf.h"
 #include "TextRules.h"
 
@@ -123,7 +125,7 @@ std::optional<int> runPdfCommand(const std::vector<std::string>& args, std::ostr
         return std::nullopt;
     const std::optional<PdfArguments> arguments = parse(args);
     if (!arguments) {
-        err << "usage: qhcalc-cli --pdf SHEET-FILE OUT.pdf [--paper A4|Letter]\n";
+        err << console::UsageOf("--pdf");
         return 2;
     }
     int status = 0;

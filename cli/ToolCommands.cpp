@@ -1,47 +1,35 @@
 #include "ToolCommands.h"
 
 #include "BaseConversion.h"
+#include "ConsoleOptions.h"
+#include "ExitStatus.h"
 #include "LoanScheduleText.h"
 #include "qhLoanSchedule.h"
 #include "qhMeasurement.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kRefused = 1;
-constexpr int kUsageError = 2;
+constexpr int kDone = StatusCode(ExitStatus::Done);
+constexpr int kRefused = StatusCode(ExitStatus::Failed);
 
-constexpr std::string_view kUsage =
-    "usage: --base CODE TEXT                     CODE: 2->8 2->10 2->16 8->2 8->10 8->16\n"
-    "                                                  10->2 10->8 10->16 16->2 16->8 16->10\n"
-    "       --measure INDEX NUMBER               INDEX: 0 to 41\n"
-    "       --loan AMOUNT YEARS RATE ADJUSTMENT  AMOUNT: 0 to 99999999, YEARS: 0 to 99,\n"
-    "                                            ADJUSTMENT: 0 to 16 (6 is the base rate)\n";
-
-int usageError(std::ostream& err, std::string_view problem) {
-    err << problem << '\n' << kUsage;
-    return kUsageError;
+int usageError(std::ostream& err, std::string_view problem, std::string_view command) {
+    err << problem << '\n' << console::UsageOf(command);
+    return StatusCode(ExitStatus::BadArguments);
 }
 
-// A whole number from `smallest` to `largest` written in decimal digits only.
 std::optional<int> parseInRange(std::string_view text, int smallest, int largest) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < smallest ||
-        value > largest)
-        return std::nullopt;
-    return value;
+    const auto value = console::ParseWhole(text, smallest, largest);
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
 int runBase(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 3)
-        return usageError(err, "--base takes a conversion code and a number");
+        return usageError(err, "--base takes a conversion code and a number", "--base");
     const qhDigitally::MeasConvType* conversion = qhDigitally::FindConversion(args[1]);
     if (!conversion)
-        return usageError(err, "unknown conversion code: " + args[1]);
+        return usageError(err, "unknown conversion code: " + args[1], "--base");
     const qhDigitally::ConversionResult result = qhDigitally::Convert(*conversion, args[2]);
     if (result.refusal != qhDigitally::Refusal::None) {
         err << qhDigitally::RefusalMessage(result.refusal) << '\n';
@@ -53,11 +41,11 @@ int runBase(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int runMeasure(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 3)
-        return usageError(err, "--measure takes a conversion index and a number");
+        return usageError(err, "--measure takes a conversion index and a number", "--measure");
     const auto index =
         parseInRange(args[1], 0, static_cast<int>(qhMeasurement::kConversions.size()) - 1);
     if (!index)
-        return usageError(err, "the conversion index runs from 0 to 41");
+        return usageError(err, "the conversion index runs from 0 to 41", "--measure");
     const qhMeasurement::ConversionResult result =
         qhMeasurement::ConvertMeasurement(static_cast<std::size_t>(*index), args[2]);
     if (!result.error.empty()) {
@@ -70,17 +58,18 @@ int runMeasure(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 int runLoan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 5)
-        return usageError(err, "--loan takes an amount, years, a rate and an adjustment index");
+        return usageError(err, "--loan takes an amount, years, a rate and an adjustment index",
+                          "--loan");
     const auto amount = parseInRange(args[1], 0, qhLoanSchedule::kLargestAmount);
     const auto years = parseInRange(args[2], 0, qhLoanSchedule::kLargestYears);
     const auto adjustment =
         parseInRange(args[4], 0, static_cast<int>(qhLoanSchedule::kRateAdjustments.size()) - 1);
     if (!amount)
-        return usageError(err, "the amount is a whole number from 0 to 99999999");
+        return usageError(err, "the amount is a whole number from 0 to 99999999", "--loan");
     if (!years)
-        return usageError(err, "the years are a whole number from 0 to 99");
+        return usageError(err, "the years are a whole number from 0 to 99", "--loan");
     if (!adjustment)
-        return usageError(err, "the adjustment index runs from 0 to 16");
+        return usageError(err, "the adjustment index runs from 0 to 16", "--loan");
     qhLoanSchedule::LoanInputs inputs;
     inputs.amount = *amount;
     inputs.years = *years;

@@ -3,13 +3,21 @@
 // expression (comments cut, lines joined, leading sign, blanks removed,
 // constants and percent signs substituted), hand it to a parser component,
 // and format the value for the result field. Both editions call these.
+//
+// The routines themselves are the standard C++ ones of sheet/ (qhsheet), which
+// the console calls directly; these take and give QString for the windows.
+#include "SheetValue.h"
+
 #include <QString>
 #include <QStringList>
 
 class TMDParser;
+using qhsheet::CheckedValue;
 
 // The warning of an invalid sheet.
-inline const QString kInvalidExpressionMessage = QStringLiteral("表达式无效,无法计算结果!");
+inline const QString kInvalidExpressionMessage =
+    QString::fromUtf8(qhsheet::kInvalidExpressionMessage.data(),
+                      qsizetype(qhsheet::kInvalidExpressionMessage.size()));
 
 // 1-based position of the first occurrence of `sub` in `text` (UTF-16 code units,
 // exact and with case), or -1 when there is none.
@@ -47,10 +55,6 @@ double EvaluateExpression(TMDParser& parser, const QString& text);
 // compiled once: the same text compiles to the same list, so only the two runs
 // are repeated (a random draw in the text still draws twice). `value` is 0 when
 // the second run fails.
-struct CheckedValue {
-    bool valid = false;
-    double value = 0;
-};
 CheckedValue CheckAndEvaluate(TMDParser& parser, const QString& text);
 
 // The result text: 18 significant digits, rounded half away from zero at

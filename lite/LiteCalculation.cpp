@@ -1,14 +1,13 @@
 #include "LiteCalculation.h"
 
-#include "RealText.h"
+#include "DecimalDigits.h"
 #include "ResultFormat.h"
 #include "SheetCalculation.h"
 #include "TextRules.h"
 
 #include <QRegularExpression>
 
-#include <optional>
-#include <string>
+#include <cmath>
 
 QString TypedExpression(const QString& input) {
     QString typed = TrimBlanks(input);
@@ -25,13 +24,15 @@ QString PrepareLiteExpression(const QString& typed, bool filtrateComma) {
 }
 
 QString LiteResultText(double value, int decimals) {
-    // Written with 15 significant digits and read back in extended precision,
-    // whose 18-digit form is those 15 digits followed by zeros: the decimals are
-    // then rounded from the decimal value (0.285 gives 0.29), never from a
-    // 64-bit neighbour of it (0.284999999999999976 would give 0.28).
-    const std::string fifteenDigits = qhRealText::FormatGeneral(value, kLiteSignificantDigits);
-    const std::optional<long double> rounded = qhRealText::ExtendedFromText(fifteenDigits);
-    return FormatFixed(rounded ? *rounded : static_cast<long double>(value), decimals);
+    if (!std::isfinite(value))
+        return FormatFixed(value, decimals);
+    // The 18 written digits rounded to 15, then at the decimals: both roundings
+    // work on the decimal digits, so 0.285 gives 0.29, never the 0.28 of its
+    // 64-bit neighbour 0.284999999999999976.
+    qhsheet::DecimalDigits digits = qhsheet::WrittenDigits(value);
+    qhsheet::RoundHalfAwayFromZero(digits, kLiteSignificantDigits);
+    return QString::fromStdString(
+        qhsheet::FormatFixedDigits(std::signbit(value), digits, decimals));
 }
 
 QString LiteHistoryLine(const QString& typed, const QString& resultText, bool keepSpace) {

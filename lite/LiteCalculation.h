@@ -45,9 +45,10 @@ QString PrepareLiteExpression(const QString& typed, bool filtrateComma);
 // Significant digits a lite result is rounded to before its decimals.
 inline constexpr int kLiteSignificantDigits = 15;
 
-// The value rounded half away from zero to 15 significant digits, then that
-// decimal value written with `decimals` decimals as the result field shows it
-// (rounded half away from zero again): 0.285 with 2 decimals gives 0.29.
+// The value's 18 written digits rounded half away from zero to 15 significant
+// digits, then those digits written with `decimals` decimals as the result
+// field shows them (rounded half away from zero again, by the one rounding of
+// sheet/DecimalDigits.h): 0.285 with 2 decimals gives 0.29.
 QString LiteResultText(double value, int decimals);
 
 // The typed expression, "=" (or " = " with `keepSpace`), the result text; always

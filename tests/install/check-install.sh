@@ -31,8 +31,8 @@ else
     for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6; do
         field Depends | grep -q "\b$library\b" || fail "the package does not depend on $library"
     done
-    for program in qhCalc qhCalcS qhcalc-cli; do
-        file "$dest/usr/bin/$program" | grep -q ', stripped' || fail "usr/bin/$program is not stripped"
+    for program in bin/qhCalc bin/qhCalcS bin/qhcalc-cli libexec/qhcalc/qhcalc-cli-qt; do
+        file "$dest/usr/$program" | grep -q ', stripped' || fail "usr/$program is not stripped"
     done
 fi
 root=$dest/usr
@@ -46,6 +46,8 @@ docicon=application-x-qhsoft-calculator-file
 for program in qhCalc qhCalcS qhcalc-cli; do
     [ -x "$root/bin/$program" ] || fail "bin/$program is not an installed program"
 done
+# The console's commands that need Qt run in a second program that qhcalc-cli starts.
+[ -x "$root/libexec/qhcalc/qhcalc-cli-qt" ] || fail "libexec/qhcalc/qhcalc-cli-qt is not installed"
 data_files=(
     "share/applications/$app.desktop"
     "share/applications/$lite.desktop"
@@ -74,7 +76,8 @@ while IFS= read -r -d '' page; do
         fail "share/qhcalc/${page#"$source"/resources/help/} is not resources/help/'s"
 done < <(find "$source/resources/help" -type f -print0)
 # Nothing of the build folder comes along (tests, libraries, headers).
-unexpected=$(cd "$root" && find . -type f ! -path './bin/*' ! -path './share/*')
+unexpected=$(cd "$root" && find . -type f ! -path './bin/*' ! -path './share/*' \
+    ! -path ./libexec/qhcalc/qhcalc-cli-qt)
 [ -z "$unexpected" ] || fail "files outside bin/ and share/: $unexpected"
 
 # PNG icons at the size their folder names: width and height from the IHDR chunk.
@@ -144,6 +147,10 @@ done
 cli=$root/bin/qhcalc-cli
 missing_libraries=$(ldd "$cli" | grep 'not found')
 [ -z "$missing_libraries" ] || fail "qhcalc-cli: $missing_libraries"
+missing_libraries=$(ldd "$root/libexec/qhcalc/qhcalc-cli-qt" | grep 'not found')
+[ -z "$missing_libraries" ] || fail "qhcalc-cli-qt: $missing_libraries"
+# The sheet path starts without Qt: its start is most of a small sheet's time.
+! ldd "$cli" | grep -q libQt || fail "qhcalc-cli links Qt"
 [ "$("$cli" --version | head -n1)" = "qhcalc-cli $version" ] ||
     fail "qhcalc-cli --version says '$("$cli" --version)', the package is $version"
 "$cli" --version | grep -qx 'License: MIT' || fail "qhcalc-cli --version names no licence"

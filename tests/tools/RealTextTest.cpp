@@ -133,7 +133,10 @@ TEST(FormatGeneralTest, OtherDigitCounts) {
     EXPECT_EQ(FormatGeneral(12345.0L, 4), "1.235E4");
     EXPECT_EQ(FormatGeneral(-0.125L, 2), "-0.13");
     EXPECT_EQ(FormatGeneral(0.12500000000000000001L, 2), "0.13");
-    EXPECT_EQ(FormatGeneral(0.12499999999999999999L, 2), "0.12");
+    // Rounded from the 18 written digits, as the result field rounds: this value
+    // is written 0.125000000000000000 (see tests/sheet/DecimalDigitsTest.cpp).
+    EXPECT_EQ(FormatGeneral(0.12499999999999999999L, 2), "0.13");
+    EXPECT_EQ(FormatGeneral(0.1249999999999999L, 2), "0.12");
     EXPECT_EQ(FormatGeneral(0.9375L, 3), "0.938");
     // Carrying out of the first digit adds an integer digit.
     EXPECT_EQ(FormatGeneral(9.5L, 1), "1E1");
