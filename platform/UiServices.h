@@ -52,6 +52,10 @@ class UiServices {
 
     // Opens a local file or a web address with the desktop's default handler.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Tells the desktop that one of its databases changed: runs `tool`
+    // (update-mime-database, update-desktop-database) on `folder` when the
+    // tool is installed; a missing tool is no error.
+    virtual void updateDesktopDatabase(const QString& tool, const QString& folder) = 0;
 
     // Printer queries: the default printer's name, empty when there is none.
     virtual QString defaultPrinterName() = 0;
