@@ -83,7 +83,7 @@ void TfrmMain::btnSaveasClick() {
         return;
     const QString error = WriteHistoryFile(fileName, HistoryLines(memHistory->toPlainText()));
     if (!error.isEmpty())
-        platform::ui().messageBox(this, kAppTitle, error, MsgIcon::Critical, MsgButtons::Ok);
+        platform::showError(this, error);
 }
 
 void TfrmMain::mmiSaveasClick() {

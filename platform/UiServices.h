@@ -73,6 +73,11 @@ class UiServices {
     virtual int showModal(QDialog& dialog) = 0;
 };
 
+// The error box of a command that could not do its job (a file that cannot be
+// opened or written, a print job that failed, a tool's arithmetic fault): the
+// message under the program's title with the critical icon and OK.
+void showError(QWidget* parent, const QString& message);
+
 // The services in force; the Qt implementation unless a test installed another.
 UiServices& ui();
 // Installs `services` (not owned) for the rest of the run; nullptr restores Qt's.
