@@ -398,13 +398,13 @@ void TfrmMain::pnlKeepSpaceClick() {
 
 // ---- settings ----
 
-LiteWindowSettings TfrmMain::CurrentSettings() const {
-    LiteWindowSettings settings;
+WindowSettings TfrmMain::CurrentSettings() const {
+    WindowSettings settings;
     settings.maximized = isMaximized();
-    settings.placement = QRect(pos(), size());
-    settings.historyBackground = memHistory->palette().color(QPalette::Base);
-    settings.historyText = memHistory->palette().color(QPalette::Text);
-    settings.historyFont = memHistory->font();
+    settings.placement = MainWindowPlacement(*this);
+    settings.background = memHistory->palette().color(QPalette::Base);
+    settings.text = memHistory->palette().color(QPalette::Text);
+    settings.font = memHistory->font();
     settings.decimals = setXsws->shownValue();
     settings.clearInputAndResult = chkClearInputAndResult->isChecked();
     settings.autoAdd = chkAutoAdd->isChecked();
@@ -414,10 +414,10 @@ LiteWindowSettings TfrmMain::CurrentSettings() const {
     return settings;
 }
 
-void TfrmMain::ApplySettings(const LiteWindowSettings& settings) {
+void TfrmMain::ApplySettings(const WindowSettings& settings) {
     PlaceMainWindow(*this, settings.placement, settings.maximized);
-    SetHistoryColors(settings.historyBackground, settings.historyText);
-    memHistory->setFont(settings.historyFont);
+    SetHistoryColors(settings.background, settings.text);
+    memHistory->setFont(settings.font);
     setXsws->setValue(settings.decimals);
     chkClearInputAndResult->setChecked(settings.clearInputAndResult);
     chkAutoAdd->setChecked(settings.autoAdd);
@@ -430,10 +430,9 @@ void TfrmMain::LoadSettings() {
     if (Context.settingsFile.isEmpty() || !QFileInfo::exists(Context.settingsFile))
         return;
     const TIniFile ini(Context.settingsFile);
-    LiteWindowSettings settings = CurrentSettings();
-    // A file that could not be read gives the warning and leaves the defaults.
+    WindowSettings settings = CurrentSettings();
     const QString error =
-        ini.ReadError().isEmpty() ? ReadLiteSettings(ini, settings) : ini.ReadError();
+        ReadWindowSettings(ini, kLiteSettingsSection, LiteSettingsKeys(), settings);
     ApplySettings(settings);
     if (!error.isEmpty())
         platform::ui().messageBox(this, kAppTitle, SettingsReadFailure(error),
@@ -445,7 +444,7 @@ void TfrmMain::SaveSettings() {
         return;
     try {
         TIniFile ini(Context.settingsFile);
-        WriteLiteSettings(ini, CurrentSettings());
+        WriteWindowSettings(ini, kLiteSettingsSection, LiteSettingsKeys(), CurrentSettings());
         ini.UpdateFile();
     } catch (const EIniFileError& error) {
         platform::ui().messageBox(this, kAppTitle,

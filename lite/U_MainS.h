@@ -33,7 +33,7 @@ class TClickLabel;
 class TMDParser;
 class TfrmAbout;
 class TfrmDonate;
-struct LiteWindowSettings;
+struct WindowSettings;
 
 // Where the running program keeps its files. Tests hand in temporary folders,
 // or an empty context: no settings file and no help page.
@@ -112,8 +112,8 @@ class TfrmMain : public QMainWindow {
     void FormResize();
     void LoadSettings();
     void SaveSettings();
-    LiteWindowSettings CurrentSettings() const;
-    void ApplySettings(const LiteWindowSettings& settings);
+    WindowSettings CurrentSettings() const;
+    void ApplySettings(const WindowSettings& settings);
     void SetHistoryColors(const QColor& background, const QColor& text);
 
     void BuildControls();

@@ -46,6 +46,7 @@ class TfrmDonate;
 class TfrmStartup;
 class TQHsoftPreviewForm;
 struct ToolWindowRow;
+struct WindowSettings;
 
 // The program's own windows, created once at start-up, that Help menu commands
 // show. A command whose window is missing stays disabled.
@@ -138,6 +139,8 @@ class TfrmMain : public QMainWindow {
     // ---- settings and skins ----
     void LoadSettings();
     void SaveSettings();
+    WindowSettings CurrentSettings() const;
+    void ApplySettings(const WindowSettings& settings);
     void BuildSkinMenu();
     void SkinMenuItemClick(QAction* item);
 
