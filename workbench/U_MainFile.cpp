@@ -34,6 +34,8 @@ const QString kSaveFirstQuestion = QStringLiteral("文件已经被修改,确定�
 
 } // namespace
 
+namespace workbench {
+
 void TfrmMain::SetStatusFile(const QString& path) {
     stbStatusPanel->setText(path.isEmpty() ? QStringLiteral("文件: 无")
                                            : QStringLiteral("文件: ") + path);
@@ -218,3 +220,5 @@ void TfrmMain::CheckFileTypeAssociation() {
     UnregisterFileType(kExtension, kTypeName);
     RegisterFileType(kExtension, kTypeName, kAppTitle, Context.exePath);
 }
+
+} // namespace workbench

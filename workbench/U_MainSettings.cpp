@@ -38,6 +38,8 @@ const SettingsKeys& MainSettingsKeys() {
 
 } // namespace
 
+namespace workbench {
+
 void TfrmMain::LoadSettings() {
     if (Context.settingsFile.isEmpty())
         return;
@@ -110,3 +112,5 @@ void TfrmMain::ApplySettings(const WindowSettings& settings) {
     setXsws->setValue(settings.decimals);
     chkAutoCopy->setChecked(settings.autoCopy);
 }
+
+} // namespace workbench

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using lite::TfrmMain;
+
 using testsupport::child;
 
 namespace {
@@ -205,8 +207,10 @@ class LiteWindowSettingsTest : public ::testing::Test {
     }
     QString settingsPath() const { return dir.filePath(kLiteSettingsFileName); }
     void open() {
-        window =
-            std::make_unique<TfrmMain>(TLiteContext{dir.path() + QLatin1Char('/'), settingsPath()});
+        TProgramContext context;
+        context.exeFolder = dir.path() + QLatin1Char('/');
+        context.settingsFile = settingsPath();
+        window = std::make_unique<TfrmMain>(context);
     }
     template <typename Control> Control* control(const char* name) const {
         return child<Control>(*window, name);

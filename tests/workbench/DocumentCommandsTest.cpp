@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+using workbench::TfrmMain;
+
 namespace {
 
 using testsupport::readBytes;
