@@ -2,6 +2,8 @@
 #             [DEFINITIONS <definitions...>] [TIMEOUT <seconds>])
 #
 # Declares one test program and registers its GoogleTest cases with ctest.
+# A test program is named after what it tests: <library or window>_tests
+# (engine_tests, qhEncode_tests, lite_window_tests, keyboard_tests).
 # WINDOWS: the program drives real windows; it links the scripted desktop seam
 # and a main() that starts a QApplication, and runs on Qt's offscreen platform.
 # Other programs take GoogleTest's own main().

@@ -8,7 +8,6 @@
 #include "LiteCalculation.h"
 #include "LiteSettings.h"
 #include "MDParser10.h"
-#include "ProgramPaths.h"
 #include "SettingsValueForms.h"
 #include "UiServices.h"
 #include "WindowParts.h"
@@ -46,6 +45,8 @@ const QColor kFontDialogColor(Qt::black);
 constexpr int kFontDialogPointSize = 8; // the dialog's own first font
 constexpr int kHistoryDesignPointSize = 11;
 const QString kDesignFontName = QStringLiteral("MS Sans Serif");
+// The lite edition's help page, beside the program or in the installed data folder.
+const QString kHelpFileName = QStringLiteral("help.htm");
 
 QWidget* panel(QWidget* parent, const char* name) {
     auto* widget = new QWidget(parent);
@@ -72,14 +73,17 @@ QString storedSkin() {
 
 } // namespace
 
-TLiteContext TLiteContext::ForRunningProgram() {
-    return {GetExePath(), SettingsFilePath(kLiteSettingsFileName)};
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void initResources() {
+    Q_INIT_RESOURCE(lite);
 }
 
-TfrmMain::TfrmMain(const TLiteContext& context, QWidget* parent)
-    : QMainWindow(parent), Context(context), mdpCalc(std::make_unique<TMDParser>()),
+namespace lite {
+
+TfrmMain::TfrmMain(const TProgramContext& context, QWidget* parent)
+    : TMainWindowBase(context, kHelpFileName, parent), mdpCalc(std::make_unique<TMDParser>()),
       FontDialogFont(kDesignFontName, kFontDialogPointSize), FontDialogColor(kFontDialogColor) {
-    Q_INIT_RESOURCE(lite);
+    initResources();
     setObjectName(QStringLiteral("frmMain"));
     resize(kDesignSize);
     BuildControls();
@@ -227,43 +231,11 @@ QCheckBox* TfrmMain::AddOption(QWidget* parent, const char* boxName, const char*
 }
 
 void TfrmMain::BuildMenus() {
-    QMenu* current = nullptr;
-    for (const LiteMenuRow& row : LiteMenuRows()) {
-        switch (row.kind) {
-        case LiteMenuRowKind::Root:
-            current = menuBar()->addMenu(row.caption);
-            current->setObjectName(QLatin1String(row.name));
-            this->*row.menu = current;
-            break;
-        case LiteMenuRowKind::Separator:
-            current->addSeparator();
-            break;
-        case LiteMenuRowKind::Item: {
-            QAction* action = current->addAction(row.caption);
-            action->setObjectName(QLatin1String(row.name));
-            action->setShortcut(row.shortcut);
-            const LiteHandler handler = row.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-            this->*row.item = action;
-            break;
-        }
-        }
-    }
+    BuildMenuBar(*this, *menuBar(), MenuRows());
 }
 
-QMenu* TfrmMain::createPopupMenu() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("WindowMenu"));
-    menu->addSeparator();
-    for (const WindowMenuEntry& entry : WindowMenuEntries())
-        menu->addAction(entry.text);
-    return menu;
-}
-
-void TfrmMain::SetCompanionWindows(const TLiteCompanionWindows& windows) {
-    Companions = windows;
-    mmiAbout->setEnabled(Companions.frmAbout != nullptr);
-    mmiDonate->setEnabled(Companions.frmDonate != nullptr);
+void TfrmMain::SetCompanionWindows(const TCompanionWindows& windows) {
+    SetAboutAndDonate(windows.frmAbout, windows.frmDonate);
 }
 
 // ---- window ----
@@ -398,13 +370,13 @@ void TfrmMain::pnlKeepSpaceClick() {
 
 // ---- settings ----
 
-LiteWindowSettings TfrmMain::CurrentSettings() const {
-    LiteWindowSettings settings;
+WindowSettings TfrmMain::CurrentSettings() const {
+    WindowSettings settings;
     settings.maximized = isMaximized();
-    settings.placement = QRect(pos(), size());
-    settings.historyBackground = memHistory->palette().color(QPalette::Base);
-    settings.historyText = memHistory->palette().color(QPalette::Text);
-    settings.historyFont = memHistory->font();
+    settings.placement = MainWindowPlacement(*this);
+    settings.background = memHistory->palette().color(QPalette::Base);
+    settings.text = memHistory->palette().color(QPalette::Text);
+    settings.font = memHistory->font();
     settings.decimals = setXsws->shownValue();
     settings.clearInputAndResult = chkClearInputAndResult->isChecked();
     settings.autoAdd = chkAutoAdd->isChecked();
@@ -414,10 +386,10 @@ LiteWindowSettings TfrmMain::CurrentSettings() const {
     return settings;
 }
 
-void TfrmMain::ApplySettings(const LiteWindowSettings& settings) {
+void TfrmMain::ApplySettings(const WindowSettings& settings) {
     PlaceMainWindow(*this, settings.placement, settings.maximized);
-    SetHistoryColors(settings.historyBackground, settings.historyText);
-    memHistory->setFont(settings.historyFont);
+    SetHistoryColors(settings.background, settings.text);
+    memHistory->setFont(settings.font);
     setXsws->setValue(settings.decimals);
     chkClearInputAndResult->setChecked(settings.clearInputAndResult);
     chkAutoAdd->setChecked(settings.autoAdd);
@@ -430,10 +402,9 @@ void TfrmMain::LoadSettings() {
     if (Context.settingsFile.isEmpty() || !QFileInfo::exists(Context.settingsFile))
         return;
     const TIniFile ini(Context.settingsFile);
-    LiteWindowSettings settings = CurrentSettings();
-    // A file that could not be read gives the warning and leaves the defaults.
+    WindowSettings settings = CurrentSettings();
     const QString error =
-        ini.ReadError().isEmpty() ? ReadLiteSettings(ini, settings) : ini.ReadError();
+        ReadWindowSettings(ini, kLiteSettingsSection, LiteSettingsKeys(), settings);
     ApplySettings(settings);
     if (!error.isEmpty())
         platform::ui().messageBox(this, kAppTitle, SettingsReadFailure(error),
@@ -445,7 +416,7 @@ void TfrmMain::SaveSettings() {
         return;
     try {
         TIniFile ini(Context.settingsFile);
-        WriteLiteSettings(ini, CurrentSettings());
+        WriteWindowSettings(ini, kLiteSettingsSection, LiteSettingsKeys(), CurrentSettings());
         ini.UpdateFile();
     } catch (const EIniFileError& error) {
         platform::ui().messageBox(this, kAppTitle,
@@ -453,3 +424,5 @@ void TfrmMain::SaveSettings() {
                                   platform::MsgIcon::Warning, platform::MsgButtons::Ok);
     }
 }
+
+} // namespace lite

@@ -6,15 +6,16 @@
 // expression field runs one handler; the handler reads the controls, calls a
 // routine (LiteCalculation.h, HistoryFile.h, LiteSettings.h) or a dialog
 // through the desktop seam (platform::ui()), and shows the outcome. The menus
-// are built from the table in LiteMenuTable.cpp.
+// are built from the table in LiteMenuTable.cpp; the Help menu's commands come
+// from TMainWindowBase.
 //
 // Controls are private: the program and the tests reach them by object name.
 #include "ExpressionRecall.h"
-#include "LiteMenuTable.h"
+#include "MainWindowBase.h"
+#include "MenuRows.h"
 
 #include <QColor>
 #include <QFont>
-#include <QMainWindow>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -33,35 +34,25 @@ class TClickLabel;
 class TMDParser;
 class TfrmAbout;
 class TfrmDonate;
-struct LiteWindowSettings;
+struct WindowSettings;
 
-// Where the running program keeps its files. Tests hand in temporary folders,
-// or an empty context: no settings file and no help page.
-struct TLiteContext {
-    QString exeFolder;    // ending in a separator; "help.htm" is looked for here, then
-                          // in the installed data folder
-    QString settingsFile; // "qhCalcS.ini"; empty: no settings are read or written
-
-    static TLiteContext ForRunningProgram();
-};
+namespace lite {
 
 // The about and donation windows the Help menu shows; without them their
 // commands stay disabled.
-struct TLiteCompanionWindows {
+struct TCompanionWindows {
     TfrmAbout* frmAbout = nullptr;
     TfrmDonate* frmDonate = nullptr;
 };
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public TMainWindowBase {
     Q_OBJECT
   public:
-    explicit TfrmMain(const TLiteContext& context = {}, QWidget* parent = nullptr);
+    // An empty context: no settings file and no help page.
+    explicit TfrmMain(const TProgramContext& context = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    void SetCompanionWindows(const TLiteCompanionWindows& windows);
-
-    // The display-only entries that stand in for the system menu's extra items.
-    QMenu* createPopupMenu() override;
+    void SetCompanionWindows(const TCompanionWindows& windows);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,7 +60,9 @@ class TfrmMain : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend const std::vector<LiteMenuRow>& LiteMenuRows();
+    // The menu table (LiteMenuTable.cpp) names the members it fills and the
+    // handlers it runs.
+    static const std::vector<MenuRow<TfrmMain>>& MenuRows();
 
     // ---- handlers ----
     void btnCalcClick();
@@ -80,11 +73,6 @@ class TfrmMain : public QMainWindow {
     void btnFontClick();
     void mmiFontClick();
     void btnClearClick();
-    void mmiExitClick();
-    void mmiHelpDocumentClick();
-    void mmiDonateClick();
-    void mmiWebsiteClick();
-    void mmiAboutClick();
     void pnlClearInputAndResultClick();
     void pnlAutoAddLabelClick();
     void pnlAutoCopyLabelClick();
@@ -112,8 +100,8 @@ class TfrmMain : public QMainWindow {
     void FormResize();
     void LoadSettings();
     void SaveSettings();
-    LiteWindowSettings CurrentSettings() const;
-    void ApplySettings(const LiteWindowSettings& settings);
+    WindowSettings CurrentSettings() const;
+    void ApplySettings(const WindowSettings& settings);
     void SetHistoryColors(const QColor& background, const QColor& text);
 
     void BuildControls();
@@ -122,8 +110,6 @@ class TfrmMain : public QMainWindow {
                          const QString& caption, bool checked, void (TfrmMain::*labelClick)());
 
     // ---- fields ----
-    TLiteContext Context;
-    TLiteCompanionWindows Companions;
     std::unique_ptr<TMDParser> mdpCalc;
     // The font dialog starts from the font last chosen in it, not the memo's.
     QFont FontDialogFont;
@@ -153,7 +139,7 @@ class TfrmMain : public QMainWindow {
     QMenu* mmiRootFile = nullptr;
     QMenu* mmiRootHelp = nullptr;
     QAction *mmiSaveas = nullptr, *mmiFont = nullptr, *mmiCalculate = nullptr,
-            *mmiCalculateB = nullptr, *mmiExit = nullptr;
-    QAction *mmiHelpDocument = nullptr, *mmiDonate = nullptr, *mmiWebsite = nullptr,
-            *mmiAbout = nullptr;
+            *mmiCalculateB = nullptr;
 };
+
+} // namespace lite

@@ -3,15 +3,11 @@
 #include "AppInfo.h"
 #include "ClampingSpinBox.h"
 #include "Clipboard.h"
-#include "DesktopOpen.h"
 #include "HistoryFile.h"
 #include "LiteCalculation.h"
 #include "MDParser10.h"
 #include "SaveFileQuestion.h"
 #include "SheetCalculation.h"
-#include "U_About.h"
-#include "U_Donate.h"
-#include "U_Help.h"
 #include "U_MainS.h"
 #include "UiServices.h"
 
@@ -19,7 +15,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QUrl>
 
 namespace {
 
@@ -27,11 +22,12 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 
-const QString kHelpFileName = QStringLiteral("help.htm");
 const QString kSaveCaption = QStringLiteral("保存结算结果");
 const QString kSaveFilter = QStringLiteral("Text Files ( *.txt )");
 
 } // namespace
+
+namespace lite {
 
 void TfrmMain::btnCalcClick() {
     const LiteCalculation outcome =
@@ -83,7 +79,7 @@ void TfrmMain::btnSaveasClick() {
         return;
     const QString error = WriteHistoryFile(fileName, HistoryLines(memHistory->toPlainText()));
     if (!error.isEmpty())
-        platform::ui().messageBox(this, kAppTitle, error, MsgIcon::Critical, MsgButtons::Ok);
+        platform::showError(this, error);
 }
 
 void TfrmMain::mmiSaveasClick() {
@@ -110,23 +106,4 @@ void TfrmMain::mmiFontClick() {
     btnFontClick();
 }
 
-void TfrmMain::mmiExitClick() {
-    close();
-}
-
-// The help page beside the program, else in the installed data folder.
-void TfrmMain::mmiHelpDocumentClick() {
-    ShowHelpWindow(*this, Context.exeFolder, kHelpFileName);
-}
-
-void TfrmMain::mmiWebsiteClick() {
-    OpenOnDesktop(this, QUrl(MakerInfo::kWebsiteUrl));
-}
-
-void TfrmMain::mmiDonateClick() {
-    platform::ui().showModal(*Companions.frmDonate);
-}
-
-void TfrmMain::mmiAboutClick() {
-    platform::ui().showModal(*Companions.frmAbout);
-}
+} // namespace lite

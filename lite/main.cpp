@@ -2,6 +2,7 @@
 // then the message loop. No splash window, no arguments.
 #include "AppInfo.h"
 #include "DesktopSetup.h"
+#include "LiteSettings.h"
 #include "U_About.h"
 #include "U_Donate.h"
 #include "U_MainS.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kAppTitle);
     platform::SetUpDesktop(app);
 
-    TfrmMain frmMain(TLiteContext::ForRunningProgram());
+    lite::TfrmMain frmMain(TProgramContext::ForRunningProgram(kLiteSettingsFileName));
     TfrmAbout frmAbout;
     TfrmDonate frmDonate;
     for (QWidget* window : {static_cast<QWidget*>(&frmAbout), static_cast<QWidget*>(&frmDonate)})

@@ -12,6 +12,8 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -115,6 +117,15 @@ QString QtUiServices::clipboardText() {
 
 bool QtUiServices::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+void QtUiServices::updateDesktopDatabase(const QString& tool, const QString& folder) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return;
+    QProcess process;
+    process.start(program, {folder});
+    process.waitForFinished(10000);
 }
 
 QString QtUiServices::defaultPrinterName() {

@@ -26,6 +26,7 @@ class QtUiServices final : public UiServices {
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
     bool openUrl(const QUrl& url) override;
+    void updateDesktopDatabase(const QString& tool, const QString& folder) override;
     QString defaultPrinterName() override;
     bool hasPrinter() override;
     std::optional<QSizeF> defaultPaperSizeInches() override;

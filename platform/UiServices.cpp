@@ -1,6 +1,8 @@
 #include "UiServices.h"
 #include "QtUiServices.h"
 
+#include "AppInfo.h"
+
 namespace platform {
 
 namespace {
@@ -14,6 +16,10 @@ UiServices& ui() {
 
 void setUiServices(UiServices* services) {
     installed = services;
+}
+
+void showError(QWidget* parent, const QString& message) {
+    ui().messageBox(parent, kAppTitle, message, MsgIcon::Critical, MsgButtons::Ok);
 }
 
 } // namespace platform

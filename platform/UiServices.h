@@ -52,6 +52,10 @@ class UiServices {
 
     // Opens a local file or a web address with the desktop's default handler.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Tells the desktop that one of its databases changed: runs `tool`
+    // (update-mime-database, update-desktop-database) on `folder` when the
+    // tool is installed; a missing tool is no error.
+    virtual void updateDesktopDatabase(const QString& tool, const QString& folder) = 0;
 
     // Printer queries: the default printer's name, empty when there is none.
     virtual QString defaultPrinterName() = 0;
@@ -68,6 +72,11 @@ class UiServices {
     // and returns its result code when it closes.
     virtual int showModal(QDialog& dialog) = 0;
 };
+
+// The error box of a command that could not do its job (a file that cannot be
+// opened or written, a print job that failed, a tool's arithmetic fault): the
+// message under the program's title with the critical icon and OK.
+void showError(QWidget* parent, const QString& message);
 
 // The services in force; the Qt implementation unless a test installed another.
 UiServices& ui();

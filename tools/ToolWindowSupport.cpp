@@ -1,8 +1,5 @@
 #include "ToolWindowSupport.h"
 
-#include "AppInfo.h"
-#include "UiServices.h"
-
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,9 +61,4 @@ bool DiscardedByKeyFilter(const QEvent& event, const std::function<void(QChar&)>
         keyPress(key);
         return key.isNull();
     });
-}
-
-void ShowStandardError(QWidget* parent, const QString& message) {
-    platform::ui().messageBox(parent, kAppTitle, message, platform::MsgIcon::Critical,
-                              platform::MsgButtons::Ok);
 }

@@ -38,7 +38,3 @@ void LayOutConversionWindow(QWidget& window, const CaptionedField& number,
 // not go through the filter; Ctrl with Alt is AltGr on some keyboards and types
 // characters.
 bool DiscardedByKeyFilter(const QEvent& event, const std::function<void(QChar&)>& keyPress);
-
-// The box an error that ends a command is shown in: the application's title as
-// caption, an error icon, an OK button and the error's own message.
-void ShowStandardError(QWidget* parent, const QString& message);

@@ -244,7 +244,7 @@ void TfrmToolLoanCalc::btnCalcClick() {
                                   platform::MsgButtons::Ok);
         return;
     case qhLoanSchedule::LoanFailure::FloatingPointFault:
-        ShowStandardError(this, FromUtf8(result.message));
+        platform::showError(this, FromUtf8(result.message));
         return;
     }
 }
@@ -261,7 +261,7 @@ void TfrmToolLoanCalc::exportSchedule(const MethodTab& tab) {
         WriteWholeFile(path, LoanScheduleText::CsvFileContents(LoanScheduleText::ScheduleCsv(
                                  model.method(), model.schedule(), calculatedInputs)));
     if (!error.isEmpty())
-        ShowStandardError(this, CannotCreateFileMessage(path, error));
+        platform::showError(this, CannotCreateFileMessage(path, error));
 }
 
 void TfrmToolLoanCalc::edtDknllKeyPress(QChar& key) {

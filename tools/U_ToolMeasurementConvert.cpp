@@ -2,6 +2,7 @@
 
 #include "KeyboardRules.h"
 #include "ToolWindowSupport.h"
+#include "UiServices.h"
 #include "WindowParts.h"
 #include "qhMeasurement.h"
 
@@ -57,7 +58,7 @@ void TfrmToolMeasurementConvert::btnConvertClick() {
     const qhMeasurement::ConversionResult result = qhMeasurement::ConvertMeasurement(
         index, std::string_view(number.constData(), static_cast<std::size_t>(number.size())));
     if (!result.error.empty()) {
-        ShowStandardError(this, QString::fromStdString(result.error));
+        platform::showError(this, QString::fromStdString(result.error));
         return;
     }
     edtResult->setText(QString::fromStdString(result.text));

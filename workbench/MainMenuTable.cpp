@@ -1,33 +1,18 @@
-#include "MainMenuTable.h"
-
+// The main window's menus and toolbar as rows (see MenuRows.h).
 #include "AppInfo.h"
 #include "U_Main.h"
 
+namespace workbench {
+
 namespace {
 
-using K = MenuRowKind;
 using M = TfrmMain;
-
-MenuRow root(const char* name, const QString& caption, QMenu* M::*menu) {
-    return {K::Root, name, caption, {}, -1, nullptr, nullptr, menu};
-}
-
-MenuRow item(const char* name, const QString& caption, const QKeySequence& shortcut, int image,
-             MainHandler handler, QAction* M::*action) {
-    return {K::Item, name, caption, shortcut, image, handler, action, nullptr};
-}
-
-MenuRow separator() {
-    return {K::Separator, nullptr, {}, {}, -1, nullptr, nullptr, nullptr};
-}
-
-MenuRow submenu(const char* name, const QString& caption, QMenu* M::*menu) {
-    return {K::Submenu, name, caption, {}, -1, nullptr, nullptr, menu};
-}
-
-MenuRow endSubmenu() {
-    return {K::EndSubmenu, nullptr, {}, {}, -1, nullptr, nullptr, nullptr};
-}
+using Row = MenuRow<TfrmMain>;
+constexpr auto root = &Row::root;
+constexpr auto item = &Row::item;
+constexpr auto separator = &Row::separator;
+constexpr auto submenu = &Row::submenu;
+constexpr auto endSubmenu = &Row::endSubmenu;
 
 QString websiteName() {
     return MakerInfo::kWebsiteName;
@@ -35,8 +20,8 @@ QString websiteName() {
 
 } // namespace
 
-const std::vector<MenuRow>& MainMenuRows() {
-    static const std::vector<MenuRow> rows = {
+const std::vector<MenuRow<TfrmMain>>& TfrmMain::MenuRows() {
+    static const std::vector<Row> rows = {
         root("mmiRootFile", QStringLiteral("文件(&F)"), &M::mmiRootFile),
         item("mmiNew", QStringLiteral("新建(&N)"), Qt::CTRL | Qt::Key_N, 0, &M::mmiNewClick,
              &M::mmiNew),
@@ -123,41 +108,35 @@ const std::vector<MenuRow>& MainMenuRows() {
     return rows;
 }
 
-const std::vector<ToolbarRow>& ToolbarRows() {
-    static const std::vector<ToolbarRow> rows = {
-        {"tbnNew", QStringLiteral("新建"), 0, &M::mmiNew, &M::tbnNew},
-        {"tbnOpen", QStringLiteral("打开"), 1, &M::mmiOpen, &M::tbnOpen},
-        {"tbnSave", QStringLiteral("保存"), 2, &M::mmiSave, &M::tbnSave},
+const std::vector<ToolbarRow<TfrmMain>>& TfrmMain::ToolbarRows() {
+    static const std::vector<ToolbarRow<TfrmMain>> rows = {
+        {"tbnNew", QStringLiteral("新建"), &M::mmiNew},
+        {"tbnOpen", QStringLiteral("打开"), &M::mmiOpen},
+        {"tbnSave", QStringLiteral("保存"), &M::mmiSave},
         {},
-        {"tbnSaveas", QStringLiteral("另存为"), 3, &M::mmiSaveas, &M::tbnSaveas},
+        {"tbnSaveas", QStringLiteral("另存为"), &M::mmiSaveas},
         {},
-        {"tbnPrint", QStringLiteral("打印"), 20, &M::mmiPrint, &M::tbnPrint},
+        {"tbnPrint", QStringLiteral("打印"), &M::mmiPrint},
         {},
-        {"tbnCalculate", QStringLiteral("计算"), 4, &M::mmiCalculate, &M::tbnCalculate},
+        {"tbnCalculate", QStringLiteral("计算"), &M::mmiCalculate},
         {},
-        {"tbnCopy", QStringLiteral("复制"), 6, &M::mmiCopy, &M::tbnCopy},
-        {"tbnPaste", QStringLiteral("粘贴"), 7, &M::mmiPaste, &M::tbnPaste},
+        {"tbnCopy", QStringLiteral("复制"), &M::mmiCopy},
+        {"tbnPaste", QStringLiteral("粘贴"), &M::mmiPaste},
         {},
-        {"tbnFind", QStringLiteral("查找"), 8, &M::mmiFind, &M::tbnFind},
-        {"tbnReplace", QStringLiteral("替换"), 9, &M::mmiReplace, &M::tbnReplace},
+        {"tbnFind", QStringLiteral("查找"), &M::mmiFind},
+        {"tbnReplace", QStringLiteral("替换"), &M::mmiReplace},
         {},
-        {"tbnClear", QStringLiteral("清空"), 13, &M::mmiClear, &M::tbnClear},
+        {"tbnClear", QStringLiteral("清空"), &M::mmiClear},
         {},
-        {"tbnHelpDocument", QStringLiteral("帮助文档"), 10, &M::mmiHelpDocument,
-         &M::tbnHelpDocument},
+        {"tbnHelpDocument", QStringLiteral("帮助文档"), &M::mmiHelpDocument},
         {},
-        {"tbnWebsite", QStringLiteral("访问 ") + websiteName(), 11, &M::mmiWebsite, &M::tbnWebsite},
+        {"tbnWebsite", QStringLiteral("访问 ") + websiteName(), &M::mmiWebsite},
         {},
-        {"tbnAbout", QStringLiteral("关于"), 12, &M::mmiAbout, &M::tbnAbout},
+        {"tbnAbout", QStringLiteral("关于"), &M::mmiAbout},
         {},
-        {"tbnExit", QStringLiteral("退出"), 5, &M::mmiExit, &M::tbnExit},
+        {"tbnExit", QStringLiteral("退出"), &M::mmiExit},
     };
     return rows;
 }
 
-bool HasHandler(QAction* TfrmMain::*item) {
-    for (const MenuRow& row : MainMenuRows())
-        if (row.kind == MenuRowKind::Item && row.item == item)
-            return row.handler != nullptr;
-    return false;
-}
+} // namespace workbench

@@ -10,9 +10,6 @@
 
 namespace {
 
-using platform::MsgButtons;
-using platform::MsgIcon;
-
 const QString kCaption = QStringLiteral("导出PDF");
 const QString kFilter = QStringLiteral("PDF 文件 (*.pdf)");
 const QString kExtension = QStringLiteral(".pdf");
@@ -36,8 +33,7 @@ QString ExportSheetPdf(QWidget* parent, const QStringList& lines, const QPageSiz
         documentPath.isEmpty() ? QString(kAppTitle) : QFileInfo(documentPath).fileName();
     const SheetPdfOutcome outcome = WriteSheetPdf(path, lines, paper, title);
     if (!outcome.error.isEmpty()) {
-        platform::ui().messageBox(parent, kAppTitle, outcome.error, MsgIcon::Critical,
-                                  MsgButtons::Ok);
+        platform::showError(parent, outcome.error);
         return {};
     }
     return QStringLiteral("已导出 %1 页到 %2")

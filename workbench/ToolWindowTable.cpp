@@ -16,8 +16,10 @@ template <typename Window> std::unique_ptr<QWidget> make() {
 
 } // namespace
 
+namespace workbench {
+
 // In the order the windows are created at start-up.
-const std::vector<ToolWindowRow>& ToolWindowRows() {
+const std::vector<ToolWindowRow>& TfrmMain::ToolWindowRows() {
     static const std::vector<ToolWindowRow> rows = {
         {&TfrmMain::mmiToolLongIntCalc, make<TfrmToolLongIntCalc>},
         {&TfrmMain::mmiToolMeasurementConvert, make<TfrmToolMeasurementConvert>},
@@ -28,3 +30,5 @@ const std::vector<ToolWindowRow>& ToolWindowRows() {
     };
     return rows;
 }
+
+} // namespace workbench

@@ -33,6 +33,8 @@
 namespace {
 
 const QSize kDesignSize(640, 480);
+// The full edition's help page, beside the program or in the installed data folder.
+const QString kHelpPageName = QStringLiteral("qhcalc-help.htm");
 const QSize kMinimumClientSize(640, 320);
 constexpr int kBottomHeight = 61;
 constexpr int kBottomLeftWidth = 140;
@@ -65,10 +67,17 @@ QFont editorDesignFont(const QFont& base) {
 
 } // namespace
 
-TfrmMain::TfrmMain(const TProgramContext& context, QWidget* parent)
-    : QMainWindow(parent), Context(context), DocumentKey(qhc::kDefaultDocumentKey),
-      mdpCalc(std::make_unique<TMDParser>()) {
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void initResources() {
     Q_INIT_RESOURCE(qhcalc);
+}
+
+namespace workbench {
+
+TfrmMain::TfrmMain(const TProgramContext& context, QWidget* parent)
+    : TMainWindowBase(context, kHelpPageName, parent), DocumentKey(qhc::kDefaultDocumentKey),
+      mdpCalc(std::make_unique<TMDParser>()) {
+    initResources();
     setObjectName(QStringLiteral("frmMain"));
     resize(kDesignSize);
 
@@ -305,9 +314,11 @@ void TfrmMain::pnlAutoCopyLabelClick() {
 
 void TfrmMain::SetModified(bool modified) {
     Modified = modified;
-    mmiSave->setEnabled(modified && HasHandler(&TfrmMain::mmiSave)); // tbnSave follows
+    mmiSave->setEnabled(modified); // tbnSave follows
 }
 
 bool TfrmMain::HasUnsavedChanges() const {
     return Modified && (!IsBlankText(CurrentFile) || !IsBlankText(retText->toPlainText()));
 }
+
+} // namespace workbench

@@ -8,14 +8,14 @@
 // the desktop seam (platform::ui()), and shows the outcome. Every text change
 // of the editor runs retTextChange, which resets the result and refreshes the
 // labels. Menus, toolbar and tool windows are built from the tables in
-// MainMenuTable.cpp and ToolWindowTable.cpp; a menu item without a handler or a
-// window is a command this build does not have and stays disabled.
+// MainMenuTable.cpp and ToolWindowTable.cpp; a Tools item is enabled once its
+// window exists. The Help menu's shared commands come from TMainWindowBase.
 //
 // Controls are private: the program and the tests reach them by object name.
-#include "MainMenuTable.h"
+#include "MainWindowBase.h"
+#include "MenuRows.h"
 #include "ProgramContext.h"
 
-#include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -34,7 +34,6 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolBar;
-class QToolButton;
 class ClampingSpinBox;
 class TClickLabel;
 class TFindDialog;
@@ -45,6 +44,10 @@ class TfrmAbout;
 class TfrmDonate;
 class TfrmStartup;
 class TQHsoftPreviewForm;
+struct WindowSettings;
+
+namespace workbench {
+
 struct ToolWindowRow;
 
 // The program's own windows, created once at start-up, that Help menu commands
@@ -56,7 +59,7 @@ struct TCompanionWindows {
     TQHsoftPreviewForm* QHsoftPreviewForm = nullptr; // the Print command's preview
 };
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public TMainWindowBase {
     Q_OBJECT
   public:
     // An empty context: no settings file, no skins, no command line and no
@@ -82,9 +85,6 @@ class TfrmMain : public QMainWindow {
     int CalcMode() const { return CalcType; }
     bool IgnoresNextChange() const { return IgnoreNextChange; }
 
-    // The display-only entries that stand in for the system menu's extra items.
-    QMenu* createPopupMenu() override;
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -94,17 +94,17 @@ class TfrmMain : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The tables name the members they fill and the handlers they run.
-    friend const std::vector<MenuRow>& MainMenuRows();
-    friend const std::vector<ToolbarRow>& ToolbarRows();
-    friend const std::vector<ToolWindowRow>& ToolWindowRows();
+    // The tables (MainMenuTable.cpp, ToolWindowTable.cpp) name the members
+    // they fill and the handlers they run.
+    static const std::vector<MenuRow<TfrmMain>>& MenuRows();
+    static const std::vector<ToolbarRow<TfrmMain>>& ToolbarRows();
+    static const std::vector<ToolWindowRow>& ToolWindowRows();
 
     // ---- fields ----
     QString CurrentFile;
     int CalcType = 0; // 0 whole text, 1 selection
     bool IgnoreNextChange = false;
     bool Modified = false;
-    TProgramContext Context;
     std::string DocumentKey;
     QString LastSaveName;    // the Save As dialog proposes the name last chosen
     QString LastFolder;      // the folder of the document last opened or saved
@@ -117,7 +117,6 @@ class TfrmMain : public QMainWindow {
     void mmiOpenClick();
     void mmiSaveClick();
     void mmiSaveasClick();
-    void mmiExitClick();
     void mmiPrintClick();
     void mmiExportPdfClick();
     std::optional<QStringList> PrintableLines();
@@ -138,6 +137,8 @@ class TfrmMain : public QMainWindow {
     // ---- settings and skins ----
     void LoadSettings();
     void SaveSettings();
+    WindowSettings CurrentSettings() const;
+    void ApplySettings(const WindowSettings& settings);
     void BuildSkinMenu();
     void SkinMenuItemClick(QAction* item);
 
@@ -163,12 +164,8 @@ class TfrmMain : public QMainWindow {
     void mmiDemo2Click();
     void mmiDemo3Click();
 
-    // ---- handlers: help ----
-    void mmiHelpDocumentClick();
-    void mmiWebsiteClick();
-    void mmiDonateClick();
+    // ---- handlers: help (the others are TMainWindowBase's) ----
     void mmiStartupClick();
-    void mmiAboutClick();
 
     // ---- handlers: window and editor ----
     void FormCreate();
@@ -223,24 +220,16 @@ class TfrmMain : public QMainWindow {
     QMenu* mmiDemo = nullptr;
     QAction *mmiNew = nullptr, *mmiOpen = nullptr, *mmiSave = nullptr, *mmiSaveas = nullptr;
     QAction* mmiExportPdf = nullptr;
-    QAction *mmiCalculate = nullptr, *mmiCalculateB = nullptr, *mmiPrint = nullptr,
-            *mmiExit = nullptr;
+    QAction *mmiCalculate = nullptr, *mmiCalculateB = nullptr, *mmiPrint = nullptr;
     QAction *mmiCopy = nullptr, *mmiPaste = nullptr, *mmiFont = nullptr, *mmiBgColor = nullptr;
     QAction *mmiFind = nullptr, *mmiReplace = nullptr, *mmiSelectAll = nullptr, *mmiClear = nullptr;
     QAction *mmiToolDigitallyConvert = nullptr, *mmiToolMeasurementConvert = nullptr,
             *mmiToolLoanCalc = nullptr, *mmiToolLongIntCalc = nullptr,
             *mmiToolPermutation = nullptr, *mmiToolCombination = nullptr;
-    QAction *mmiHelpDocument = nullptr, *mmiDemo1 = nullptr, *mmiDemo2 = nullptr,
-            *mmiDemo3 = nullptr, *mmiDonate = nullptr, *mmiWebsite = nullptr, *mmiStartup = nullptr,
-            *mmiAbout = nullptr;
-
-    // Toolbar buttons (filled from the toolbar table).
-    QToolButton *tbnNew = nullptr, *tbnOpen = nullptr, *tbnSave = nullptr, *tbnSaveas = nullptr,
-                *tbnPrint = nullptr, *tbnCalculate = nullptr, *tbnCopy = nullptr,
-                *tbnPaste = nullptr, *tbnFind = nullptr, *tbnReplace = nullptr, *tbnClear = nullptr,
-                *tbnHelpDocument = nullptr, *tbnWebsite = nullptr, *tbnAbout = nullptr,
-                *tbnExit = nullptr;
+    QAction *mmiDemo1 = nullptr, *mmiDemo2 = nullptr, *mmiDemo3 = nullptr, *mmiStartup = nullptr;
 
     TCompanionWindows Companions;
     std::vector<std::unique_ptr<QWidget>> ToolWindows; // in the tool-window table's order
 };
+
+} // namespace workbench

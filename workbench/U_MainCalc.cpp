@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace workbench {
+
 void TfrmMain::mmiCalculateClick() {
     QStringList lines;
     if (CalcType == 1) {
@@ -44,3 +46,5 @@ void TfrmMain::UpdateCalcTypeLabel() {
     CalcType = selection ? 1 : 0;
     pnlCalcTypeLabel->setText(selection ? QStringLiteral("[选择]") : QStringLiteral("[全文]"));
 }
+
+} // namespace workbench

@@ -47,6 +47,8 @@ void selectMatch(TPlainRichEdit& editor, int position, int length) {
 
 } // namespace
 
+namespace workbench {
+
 void TfrmMain::mmiCopyClick() {
     if (retText->hasFocus())
         SetClipboardText(selectedOrWhole(*retText));
@@ -167,3 +169,5 @@ void TfrmMain::mmiDemo2Click() {
 void TfrmMain::mmiDemo3Click() {
     LoadDemo(DemoComputerPartsSheet());
 }
+
+} // namespace workbench

@@ -32,11 +32,9 @@ const QString kSaveFilter = QStringLiteral("QHsoft Calculator ( *.qhc ) (*.qhc)"
 const QString kProposedName = QStringLiteral("QHsoft.qhc");
 const QString kSaveFirstQuestion = QStringLiteral("文件已经被修改,确定要保存吗?");
 
-void showError(QWidget* parent, const QString& message) {
-    platform::ui().messageBox(parent, kAppTitle, message, MsgIcon::Critical, MsgButtons::Ok);
-}
-
 } // namespace
+
+namespace workbench {
 
 void TfrmMain::SetStatusFile(const QString& path) {
     stbStatusPanel->setText(path.isEmpty() ? QStringLiteral("文件: 无")
@@ -46,7 +44,7 @@ void TfrmMain::SetStatusFile(const QString& path) {
 bool TfrmMain::OpenDocument(const QString& path) {
     const qhc::DecodedDocument document = qhc::ReadDocumentFile(path, DocumentKey);
     if (!document.ok()) {
-        showError(this, document.error);
+        platform::showError(this, document.error);
         return false;
     }
     if (document.oddLines > 0)
@@ -122,7 +120,7 @@ bool TfrmMain::WriteDocument(const QString& path) {
     const QString error = qhc::WriteDocumentFile(path, retText->Lines(), DocumentKey);
     if (!error.isEmpty()) {
         SaveFailed = true;
-        showError(this, error);
+        platform::showError(this, error);
         return false;
     }
     CurrentFile = path;
@@ -222,3 +220,5 @@ void TfrmMain::CheckFileTypeAssociation() {
     UnregisterFileType(kExtension, kTypeName);
     RegisterFileType(kExtension, kTypeName, kAppTitle, Context.exePath);
 }
+
+} // namespace workbench

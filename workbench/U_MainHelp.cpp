@@ -1,42 +1,18 @@
-// The Help menu: help file, web site and the program's own windows; and Exit.
-#include "AppInfo.h"
-#include "DesktopOpen.h"
-#include "U_About.h"
-#include "U_Donate.h"
-#include "U_Help.h"
+// The Help menu's own windows of the full edition: the splash window, and the
+// companions the Help and File menus show.
 #include "U_Main.h"
 #include "U_Startup.h"
 #include "UiServices.h"
 
-#include <QUrl>
+#include <QAction>
 
-namespace {
-// The full edition's help page, beside the program or in the installed data folder.
-const QString kHelpPageName = QStringLiteral("qhcalc-help.htm");
-} // namespace
-
-void TfrmMain::mmiHelpDocumentClick() {
-    ShowHelpWindow(*this, Context.exeFolder, kHelpPageName);
-}
-
-void TfrmMain::mmiWebsiteClick() {
-    OpenOnDesktop(this, QUrl(MakerInfo::kWebsiteUrl));
-}
+namespace workbench {
 
 void TfrmMain::SetCompanionWindows(const TCompanionWindows& windows) {
     Companions = windows;
+    SetAboutAndDonate(Companions.frmAbout, Companions.frmDonate);
     mmiStartup->setEnabled(Companions.frmStartup != nullptr);
-    mmiAbout->setEnabled(Companions.frmAbout != nullptr);
-    mmiDonate->setEnabled(Companions.frmDonate != nullptr);
     mmiPrint->setEnabled(Companions.QHsoftPreviewForm != nullptr);
-}
-
-void TfrmMain::mmiDonateClick() {
-    platform::ui().showModal(*Companions.frmDonate);
-}
-
-void TfrmMain::mmiAboutClick() {
-    platform::ui().showModal(*Companions.frmAbout);
 }
 
 void TfrmMain::mmiStartupClick() {
@@ -44,6 +20,4 @@ void TfrmMain::mmiStartupClick() {
     platform::ui().showModal(*Companions.frmStartup);
 }
 
-void TfrmMain::mmiExitClick() {
-    close();
-}
+} // namespace workbench

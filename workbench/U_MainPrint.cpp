@@ -20,6 +20,8 @@ constexpr int kPrintSummaryMs = 15000;
 
 } // namespace
 
+namespace workbench {
+
 // The sheet's lines, or nothing (after the warning) when there is nothing to
 // print.
 std::optional<QStringList> TfrmMain::PrintableLines() {
@@ -64,3 +66,5 @@ void TfrmMain::mmiExportPdfClick() {
 void TfrmMain::ShowPrintSummary(const QString& summary) {
     stbStatus->showMessage(summary, kPrintSummaryMs);
 }
+
+} // namespace workbench

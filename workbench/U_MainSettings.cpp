@@ -9,16 +9,12 @@
 #include "U_Main.h"
 #include "UiServices.h"
 #include "WindowParts.h"
+#include "WindowSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
-
-#include <algorithm>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -27,7 +23,22 @@ namespace {
 
 const QString kSection = QStringLiteral("qhCalc");
 
+// The file's keys in the order they are written: the window keys, the skin,
+// the decimals and the auto-copy switch.
+const SettingsKeys& MainSettingsKeys() {
+    static const SettingsKeys keys = [] {
+        SettingsKeys all = WindowKeys();
+        all.push_back(TextKey("FormSkin", &WindowSettings::skin));
+        all.push_back(DecimalsKey());
+        all.push_back(OptionKey("AutoCopy", &WindowSettings::autoCopy));
+        return all;
+    }();
+    return keys;
+}
+
 } // namespace
+
+namespace workbench {
 
 void TfrmMain::LoadSettings() {
     if (Context.settingsFile.isEmpty())
@@ -38,14 +49,6 @@ void TfrmMain::LoadSettings() {
         return;
     }
     const TIniFile ini(Context.settingsFile);
-    // A file that is not a regular one (a pipe, a device) or too large is not
-    // read: the warning, then every key at its default.
-    if (!ini.ReadError().isEmpty())
-        platform::ui().messageBox(this, kAppTitle, SettingsReadFailure(ini.ReadError()),
-                                  MsgIcon::Warning, MsgButtons::Ok);
-    const auto read = [&](const char* key, const char* defaultValue) {
-        return ini.ReadString(kSection, QLatin1String(key), QLatin1String(defaultValue));
-    };
     // A key of its own that the program never writes: the documents' key.
     // An empty key would write every line as nothing: it is refused, and the
     // default key stays.
@@ -60,65 +63,20 @@ void TfrmMain::LoadSettings() {
         else
             DocumentKey = key.toStdString();
     }
-    try {
-        // The placement is read also for a maximized window: it is where the
-        // window returns when it is restored.
-        const bool maximized = read("MainFormWindowState", "wsNormal") == kWindowStateMaximized;
-        const int left = StrToInt(read("MainFormLeft", "10"));
-        const int top = StrToInt(read("MainFormTop", "10"));
-        const int width = StrToInt(read("MainFormWidth", "640")) - kStoredWidthOffset;
-        const int height = StrToInt(read("MainFormHeight", "480")) - kStoredHeightOffset;
-        PlaceMainWindow(*this, QRect(left, top, width, height), maximized);
-        // Colours never fail to read; a failing size or style leaves what came
-        // before it applied.
-        SetOwnColors(*retText, HexTextToColor(read("BgColor", "E7EFFF")),
-                     HexTextToColor(read("FontColor", "0000A0")));
-        QFont font = retText->font();
-        font.setPointSize(
-            std::clamp(StrToInt(read("FontSize", "14")), kSmallestFontSize, kLargestFontSize));
-        font.setFamily(read("FontName", "MS Sans Serif"));
-        retText->setFont(font);
-        TextToFontStyle(read("FontStyle", "1"), font);
-        retText->setFont(font);
-        FormSkin = read("FormSkin", "");
-        if (!FormSkin.isEmpty())
-            for (QAction* item : mmiRootSkin->actions())
-                if (TrimBlanks(item->text()).startsWith(FormSkin))
-                    SkinMenuItemClick(item);
-        setXsws->setValue(StrToInt(read("Decimals", "2")));
-        chkAutoCopy->setChecked(read("AutoCopy", "1") == QLatin1String("1"));
-    } catch (const ESettingsValueError& error) {
-        platform::ui().messageBox(this, kAppTitle,
-                                  SettingsReadFailure(QString::fromUtf8(error.what())),
-                                  MsgIcon::Warning, MsgButtons::Ok);
-    }
+    WindowSettings settings = CurrentSettings();
+    const QString error = ReadWindowSettings(ini, kSection, MainSettingsKeys(), settings);
+    ApplySettings(settings);
+    if (!error.isEmpty())
+        platform::ui().messageBox(this, kAppTitle, SettingsReadFailure(error), MsgIcon::Warning,
+                                  MsgButtons::Ok);
 }
 
 void TfrmMain::SaveSettings() {
     if (Context.settingsFile.isEmpty())
         return;
-    TIniFile ini(Context.settingsFile);
-    const auto write = [&](const char* key, const QString& value) {
-        ini.WriteString(kSection, QLatin1String(key), value);
-    };
     try {
-        const bool maximized = isMaximized();
-        write("MainFormWindowState", maximized ? kWindowStateMaximized : kWindowStateNormal);
-        if (!maximized) {
-            write("MainFormLeft", QString::number(x()));
-            write("MainFormTop", QString::number(y()));
-            write("MainFormWidth", QString::number(width() + kStoredWidthOffset));
-            write("MainFormHeight", QString::number(height() + kStoredHeightOffset));
-        }
-        write("BgColor", ColorToHexText(retText->palette().color(QPalette::Base)));
-        write("FontColor", ColorToHexText(retText->palette().color(QPalette::Text)));
-        // The design font is sized in pixels; the file keeps points.
-        write("FontSize", QString::number(QFontInfo(retText->font()).pointSize()));
-        write("FontName", retText->font().family());
-        write("FontStyle", FontStyleToText(retText->font()));
-        write("FormSkin", FormSkin);
-        write("Decimals", QString::number(setXsws->shownValue()));
-        write("AutoCopy", chkAutoCopy->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        TIniFile ini(Context.settingsFile);
+        WriteWindowSettings(ini, kSection, MainSettingsKeys(), CurrentSettings());
         ini.UpdateFile();
     } catch (const EIniFileError& error) {
         platform::ui().messageBox(this, kAppTitle,
@@ -126,3 +84,33 @@ void TfrmMain::SaveSettings() {
                                   MsgIcon::Warning, MsgButtons::Ok);
     }
 }
+
+WindowSettings TfrmMain::CurrentSettings() const {
+    WindowSettings settings;
+    settings.maximized = isMaximized();
+    settings.placement = MainWindowPlacement(*this);
+    settings.background = retText->palette().color(QPalette::Base);
+    settings.text = retText->palette().color(QPalette::Text);
+    settings.font = retText->font();
+    settings.skin = FormSkin;
+    settings.decimals = setXsws->shownValue();
+    settings.autoCopy = chkAutoCopy->isChecked();
+    return settings;
+}
+
+// Colours never fail to read; a failing size or style leaves what came before
+// it applied, and the keys after it keep the window's state.
+void TfrmMain::ApplySettings(const WindowSettings& settings) {
+    PlaceMainWindow(*this, settings.placement, settings.maximized);
+    SetOwnColors(*retText, settings.background, settings.text);
+    retText->setFont(settings.font);
+    FormSkin = settings.skin;
+    if (!FormSkin.isEmpty())
+        for (QAction* item : mmiRootSkin->actions())
+            if (TrimBlanks(item->text()).startsWith(FormSkin))
+                SkinMenuItemClick(item);
+    setXsws->setValue(settings.decimals);
+    chkAutoCopy->setChecked(settings.autoCopy);
+}
+
+} // namespace workbench

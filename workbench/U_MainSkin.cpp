@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+namespace workbench {
+
 void TfrmMain::BuildSkinMenu() {
     for (const SkinEntry& skin : ListSkins(Context.skinFolders)) {
         QAction* item = mmiRootSkin->addAction(skin.caption);
@@ -47,3 +49,5 @@ void TfrmMain::SkinMenuItemClick(QAction* item) {
     item->setChecked(true);
     FormSkin = SkinKey(TrimBlanks(item->text()));
 }
+
+} // namespace workbench

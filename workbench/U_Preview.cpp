@@ -172,8 +172,7 @@ void TQHsoftPreviewForm::btnPrintNowClick() {
         failure = npvNicePreview->Print(*printer, printerName);
     }
     if (!failure.isEmpty()) {
-        platform::ui().messageBox(this, kAppTitle, QStringLiteral("打印失败!\n") + failure,
-                                  platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        platform::showError(this, QStringLiteral("打印失败!\n") + failure);
         return;
     }
     emit jobDone(QStringLiteral("已发送 %1 页到打印机 %2")

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kAppTitle);
     platform::SetUpDesktop(app);
 
-    TfrmMain frmMain(TProgramContext::ForRunningProgram(app.arguments().mid(1)));
+    workbench::TfrmMain frmMain(
+        TProgramContext::ForRunningProgram(QStringLiteral("qhCalc.ini"), app.arguments().mid(1)));
     TfrmStartup frmStartup;
     paintOnce(frmStartup);
 

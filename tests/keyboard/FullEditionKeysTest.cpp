@@ -23,6 +23,8 @@
 #include <QPicture>
 #include <QToolButton>
 
+using workbench::TfrmMain;
+
 namespace {
 
 using namespace keytable;

@@ -4,6 +4,8 @@
 #include "KeyTableDriver.h"
 #include "U_MainS.h"
 
+using lite::TfrmMain;
+
 namespace {
 
 using namespace keytable;

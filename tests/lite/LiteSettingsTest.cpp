@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using lite::TfrmMain;
+
 using testsupport::child;
 
 namespace {
@@ -36,14 +38,22 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-LiteWindowSettings sampleSettings() {
-    LiteWindowSettings settings;
+QString ReadLiteSettings(const TIniFile& ini, WindowSettings& settings) {
+    return ReadWindowSettings(ini, kLiteSettingsSection, LiteSettingsKeys(), settings);
+}
+
+void WriteLiteSettings(TIniFile& ini, const WindowSettings& settings) {
+    WriteWindowSettings(ini, kLiteSettingsSection, LiteSettingsKeys(), settings);
+}
+
+WindowSettings sampleSettings() {
+    WindowSettings settings;
     settings.placement = QRect(100, 50, 800, 600);
-    settings.historyBackground = QColor(0xE7, 0xEF, 0xFF);
-    settings.historyText = QColor(0, 0, 0xA0);
-    settings.historyFont = QFont(QStringLiteral("宋体"), 14);
-    settings.historyFont.setBold(true);
-    settings.historyFont.setUnderline(true);
+    settings.background = QColor(0xE7, 0xEF, 0xFF);
+    settings.text = QColor(0, 0, 0xA0);
+    settings.font = QFont(QStringLiteral("宋体"), 14);
+    settings.font.setBold(true);
+    settings.font.setUnderline(true);
     settings.decimals = 3;
     settings.clearInputAndResult = true;
     settings.autoAdd = false;
@@ -80,8 +90,8 @@ TEST(LiteSettingsFile, AllSixteenKeysInOrder) {
 TEST(LiteSettingsFile, FontInPixelsWrittenInPoints) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kLiteSettingsFileName);
-    LiteWindowSettings settings = sampleSettings();
-    settings.historyFont.setPixelSize(24);
+    WindowSettings settings = sampleSettings();
+    settings.font.setPixelSize(24);
     TIniFile ini(path);
     WriteLiteSettings(ini, settings);
     ini.UpdateFile();
@@ -91,22 +101,22 @@ TEST(LiteSettingsFile, FontInPixelsWrittenInPoints) {
 TEST(LiteSettingsFile, RoundTripKeepsTheWindowsSize) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kLiteSettingsFileName);
-    const LiteWindowSettings written = sampleSettings();
+    const WindowSettings written = sampleSettings();
     {
         TIniFile ini(path);
         WriteLiteSettings(ini, written);
         ini.UpdateFile();
     }
-    LiteWindowSettings read;
+    WindowSettings read;
     EXPECT_EQ(ReadLiteSettings(TIniFile(path), read), QString());
     EXPECT_EQ(read.placement, written.placement);
-    EXPECT_EQ(read.historyBackground, written.historyBackground);
-    EXPECT_EQ(read.historyText, written.historyText);
-    EXPECT_EQ(read.historyFont.family(), QStringLiteral("宋体"));
-    EXPECT_EQ(read.historyFont.pointSize(), 14);
-    EXPECT_TRUE(read.historyFont.bold());
-    EXPECT_FALSE(read.historyFont.italic());
-    EXPECT_TRUE(read.historyFont.underline());
+    EXPECT_EQ(read.background, written.background);
+    EXPECT_EQ(read.text, written.text);
+    EXPECT_EQ(read.font.family(), QStringLiteral("宋体"));
+    EXPECT_EQ(read.font.pointSize(), 14);
+    EXPECT_TRUE(read.font.bold());
+    EXPECT_FALSE(read.font.italic());
+    EXPECT_TRUE(read.font.underline());
     EXPECT_EQ(read.decimals, 3);
     EXPECT_TRUE(read.clearInputAndResult);
     EXPECT_FALSE(read.autoAdd);
@@ -119,15 +129,15 @@ TEST(LiteSettingsFile, MissingKeysGiveTheirDefaultsAndEveryOptionOn) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kLiteSettingsFileName);
     writeBytes(path, "[qhCalcS]\r\nDecimals=5\r\n");
-    LiteWindowSettings read;
+    WindowSettings read;
     read.autoAdd = false;
     EXPECT_EQ(ReadLiteSettings(TIniFile(path), read), QString());
     EXPECT_EQ(read.placement, QRect(10, 10, 640, 480));
-    EXPECT_EQ(read.historyBackground, QColor(0xE7, 0xEF, 0xFF));
-    EXPECT_EQ(read.historyText, QColor(0, 0, 0xA0));
-    EXPECT_EQ(read.historyFont.pointSize(), 14);
-    EXPECT_EQ(read.historyFont.family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_TRUE(read.historyFont.bold());
+    EXPECT_EQ(read.background, QColor(0xE7, 0xEF, 0xFF));
+    EXPECT_EQ(read.text, QColor(0, 0, 0xA0));
+    EXPECT_EQ(read.font.pointSize(), 14);
+    EXPECT_EQ(read.font.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_TRUE(read.font.bold());
     EXPECT_EQ(read.decimals, 5);
     for (const LiteOptionKey& option : LiteOptionKeys())
         EXPECT_TRUE(read.*option.option) << option.key;
@@ -140,7 +150,7 @@ TEST(LiteSettingsFile, MaximizedReadsThePlacementToRestoreAndWritesNone) {
     const QString path = dir.filePath(kLiteSettingsFileName);
     writeBytes(path, "[qhCalcS]\r\nMainFormWindowState=wsMaximized\r\nMainFormLeft=30\r\n"
                      "MainFormWidth=902\r\n");
-    LiteWindowSettings read;
+    WindowSettings read;
     EXPECT_EQ(ReadLiteSettings(TIniFile(path), read), QString());
     EXPECT_TRUE(read.maximized);
     EXPECT_EQ(read.placement, QRect(30, 10, 900, 480));
@@ -159,7 +169,7 @@ TEST(LiteSettingsFile, LowerCaseStateCountsAsNormal) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kLiteSettingsFileName);
     writeBytes(path, "[qhCalcS]\r\nMainFormWindowState=wsmaximized\r\nMainFormLeft=30\r\n");
-    LiteWindowSettings read;
+    WindowSettings read;
     EXPECT_EQ(ReadLiteSettings(TIniFile(path), read), QString());
     EXPECT_FALSE(read.maximized);
     EXPECT_EQ(read.placement.left(), 30);
@@ -170,13 +180,13 @@ TEST(LiteSettingsFile, BadValueStopsReadingAtItsKey) {
     const QString path = dir.filePath(kLiteSettingsFileName);
     writeBytes(path, "[qhCalcS]\r\nBgColor=FF0000\r\nFontSize=big\r\nFontName=Serif\r\n"
                      "Decimals=6\r\nAutoAdd=0\r\n");
-    LiteWindowSettings read;
-    read.historyFont = QFont(QStringLiteral("Sans"), 9);
+    WindowSettings read;
+    read.font = QFont(QStringLiteral("Sans"), 9);
     read.decimals = 2;
     const QString error = ReadLiteSettings(TIniFile(path), read);
     EXPECT_EQ(error, QStringLiteral("'big' is not a valid integer value"));
-    EXPECT_EQ(read.historyBackground, QColor(Qt::red));           // before: applied
-    EXPECT_EQ(read.historyFont.family(), QStringLiteral("Sans")); // after: not
+    EXPECT_EQ(read.background, QColor(Qt::red));           // before: applied
+    EXPECT_EQ(read.font.family(), QStringLiteral("Sans")); // after: not
     EXPECT_EQ(read.decimals, 2);
     EXPECT_TRUE(read.autoAdd);
 }
@@ -197,8 +207,10 @@ class LiteWindowSettingsTest : public ::testing::Test {
     }
     QString settingsPath() const { return dir.filePath(kLiteSettingsFileName); }
     void open() {
-        window =
-            std::make_unique<TfrmMain>(TLiteContext{dir.path() + QLatin1Char('/'), settingsPath()});
+        TProgramContext context;
+        context.exeFolder = dir.path() + QLatin1Char('/');
+        context.settingsFile = settingsPath();
+        window = std::make_unique<TfrmMain>(context);
     }
     template <typename Control> Control* control(const char* name) const {
         return child<Control>(*window, name);
@@ -277,7 +289,7 @@ TEST_F(LiteWindowSettingsTest, DamagedPlacementShowsTheWindowWhollyOnTheScreen) 
         const QRect shown(window->pos(), window->size());
         window->close();
         window.reset();
-        LiteWindowSettings stored;
+        WindowSettings stored;
         EXPECT_EQ(ReadLiteSettings(TIniFile(settingsPath()), stored), QString());
         EXPECT_EQ(stored.placement, shown) << placement.toStdString();
     }

@@ -30,12 +30,21 @@
 #include <memory>
 #include <sys/stat.h>
 
+using lite::TfrmMain;
+
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 using testsupport::child;
 
 namespace {
+
+// A context with the program in `exeFolder` and no settings file.
+TProgramContext besideProgram(const QString& exeFolder) {
+    TProgramContext context;
+    context.exeFolder = exeFolder;
+    return context;
+}
 
 class LiteWindowTest : public ::testing::Test {
   protected:
@@ -45,7 +54,7 @@ class LiteWindowTest : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    void open(const TLiteContext& context) {
+    void open(const TProgramContext& context) {
         window = std::make_unique<TfrmMain>(context);
         window->show();
         window->activateWindow();
@@ -366,7 +375,7 @@ TEST_F(LiteWindowTest, SettingsOnlyFromARegularFile) {
     for (const QString& path : {fifo, link}) {
         window.reset();
         ui.messages.clear();
-        TLiteContext context;
+        TProgramContext context;
         context.settingsFile = path;
         open(context); // would block or never end if the file were read
         ASSERT_EQ(ui.messages.size(), 1) << path;
@@ -414,7 +423,7 @@ TEST_F(LiteWindowTest, FontDialogStartsFromItsOwnLastFontNotTheMemos) {
 TEST_F(LiteWindowTest, HelpPageShownInTheHelpWindowOnlyWhenPresent) {
     QTemporaryDir dir;
     window.reset();
-    open({dir.path() + QLatin1Char('/'), QString()});
+    open(besideProgram(dir.path() + QLatin1Char('/')));
     control<QAction>("mmiHelpDocument")->trigger();
     EXPECT_TRUE(window->findChildren<TfrmHelp*>().isEmpty());
     ASSERT_EQ(ui.messages.size(), 1);
@@ -443,7 +452,7 @@ TEST_F(LiteWindowTest, HelpPageOfAnInstalledCopyInItsDataFolder) {
     const QString help = root.filePath(QStringLiteral("share/qhcalc/help.htm"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QHCALC_HELP_DIR "/help.htm"), help));
     window.reset();
-    open({root.filePath(QStringLiteral("bin")) + QLatin1Char('/'), QString()});
+    open(besideProgram(root.filePath(QStringLiteral("bin")) + QLatin1Char('/')));
     control<QAction>("mmiHelpDocument")->trigger();
     const QList<TfrmHelp*> windows = window->findChildren<TfrmHelp*>();
     ASSERT_EQ(windows.size(), 1);
@@ -456,13 +465,14 @@ TEST_F(LiteWindowTest, HelpPageOfAnInstalledCopyInItsDataFolder) {
 TEST(LiteHelpPageTest, EveryMenuCommandIsDescribedWithItsShortcut) {
     const QMap<QString, QString> described =
         testsupport::DescribedMenuItems(QStringLiteral(QHCALC_HELP_DIR "/help.htm"));
-    for (const LiteMenuRow& row : LiteMenuRows()) {
-        if (row.kind != LiteMenuRowKind::Item)
-            continue;
-        const QString text = described.value(QLatin1String(row.name));
+    const TfrmMain window;
+    const QList<QAction*> items = testsupport::MenuItems(window);
+    ASSERT_FALSE(items.isEmpty());
+    for (const QAction* item : items) {
+        const QString text = described.value(item->objectName());
         EXPECT_TRUE(testsupport::DescribesMenuItem(
-            text, row.caption, row.shortcut.toString(QKeySequence::PortableText)))
-            << row.name << ": " << text;
+            text, item->text(), item->shortcut().toString(QKeySequence::PortableText)))
+            << item->objectName().toStdString() << ": " << text.toStdString();
     }
 }
 

@@ -45,6 +45,7 @@ class ScriptedUiServices final : public platform::UiServices {
     QList<ShownMessage> messages;
     QList<ShownFileDialog> fileDialogs;
     QList<QUrl> openedUrls;
+    QStringList desktopDatabases; // "tool folder" of each database the desktop was told of
     QList<QDialog*> modalWindows; // windows shown modally, in order; none is shown
     std::optional<platform::FontChoice> fontDialogOpenedWith; // the last font dialog's start
     QString clipboard;
@@ -63,6 +64,9 @@ class ScriptedUiServices final : public platform::UiServices {
     void setClipboardText(const QString& text) override;
     QString clipboardText() override { return clipboard; }
     bool openUrl(const QUrl& url) override;
+    void updateDesktopDatabase(const QString& tool, const QString& folder) override {
+        desktopDatabases << tool + QLatin1Char(' ') + folder;
+    }
     QString defaultPrinterName() override { return printer; }
     bool hasPrinter() override { return !printer.isEmpty(); }
     std::optional<QSizeF> defaultPaperSizeInches() override { return paperInches; }

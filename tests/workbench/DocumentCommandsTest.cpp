@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+using workbench::TfrmMain;
+
 namespace {
 
 using testsupport::readBytes;
@@ -613,6 +615,11 @@ TEST_F(StartupTest, FirstStartRegistersSecondStartWritesNothingMovedExecutableRe
     EXPECT_TRUE(readBytes(files.mimePackage).contains("<comment>青禾计算器</comment>"));
     EXPECT_TRUE(readBytes(files.desktopEntry).contains(("Exec=\"" + exe + "\" %f\n").toUtf8()));
     EXPECT_TRUE(IsFileTypeRegistered(".qhc", "QHsoft_Calculator_File", exe));
+    EXPECT_EQ(ui.desktopDatabases,
+              QStringList({"update-mime-database " + dataHome.filePath("mime"),
+                           "update-desktop-database " + dataHome.filePath("applications")}))
+        << "the desktop is told through the seam";
+    ui.desktopDatabases.clear();
     const QDateTime written = QFileInfo(files.desktopEntry).lastModified();
     const QDateTime packageWritten = QFileInfo(files.mimePackage).lastModified();
 
@@ -620,6 +627,7 @@ TEST_F(StartupTest, FirstStartRegistersSecondStartWritesNothingMovedExecutableRe
     start({}, exe);
     EXPECT_EQ(QFileInfo(files.desktopEntry).lastModified(), written) << "second start";
     EXPECT_EQ(QFileInfo(files.mimePackage).lastModified(), packageWritten) << "second start";
+    EXPECT_TRUE(ui.desktopDatabases.isEmpty()) << "nothing changed, nothing to tell";
 
     const QString moved = folder.filePath("elsewhere/qhCalc");
     start({}, moved);

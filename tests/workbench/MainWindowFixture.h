@@ -24,6 +24,7 @@
 #include <memory>
 
 using testsupport::child;
+using workbench::TfrmMain;
 
 class MainWindowTest : public ::testing::Test {
   protected:

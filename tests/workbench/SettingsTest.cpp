@@ -25,6 +25,8 @@
 
 #include <sys/stat.h>
 
+using workbench::TfrmMain;
+
 namespace {
 
 using platform::MsgIcon;

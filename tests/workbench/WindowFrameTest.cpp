@@ -3,7 +3,6 @@
 #include "ClickLabel.h"
 #include "HelpPageElements.h"
 #include "ImageList.h"
-#include "MainMenuTable.h"
 #include "MainWindowFixture.h"
 #include "U_About.h"
 #include "U_Donate.h"
@@ -22,6 +21,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+
+using workbench::TfrmMain;
 
 namespace {
 
@@ -296,13 +297,16 @@ TEST_F(MainWindowTest, HelpShowsTheHelpWindowOnThePageBesideTheProgram) {
 TEST(HelpPageMenuTest, EveryMenuCommandIsDescribedWithItsShortcut) {
     const QMap<QString, QString> described =
         testsupport::DescribedMenuItems(QStringLiteral(QHCALC_HELP_DIR "/qhcalc-help.htm"));
-    for (const MenuRow& row : MainMenuRows()) {
-        if (row.kind != MenuRowKind::Item)
-            continue;
-        const QString text = described.value(QLatin1String(row.name));
+    const TfrmMain window;
+    const QList<QAction*> items = testsupport::MenuItems(window);
+    ASSERT_FALSE(items.isEmpty());
+    for (const QAction* item : items) {
+        if (item->parent()->objectName() == "mmiRootSkin")
+            continue; // the skins found beside the program
+        const QString text = described.value(item->objectName());
         EXPECT_TRUE(testsupport::DescribesMenuItem(
-            text, row.caption, row.shortcut.toString(QKeySequence::PortableText)))
-            << row.name << ": " << text;
+            text, item->text(), item->shortcut().toString(QKeySequence::PortableText)))
+            << item->objectName().toStdString() << ": " << text.toStdString();
     }
 }
 

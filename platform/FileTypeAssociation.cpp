@@ -1,12 +1,11 @@
 #include "FileTypeAssociation.h"
 
+#include "UiServices.h"
 #include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
 
@@ -88,20 +87,11 @@ bool copyIcon(const QString& target, QString* error) {
     return false;
 }
 
-// Runs a desktop database tool when it is installed; a missing tool is no error.
-void runTool(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return;
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-}
-
 void tellTheDesktop() {
-    runTool(QStringLiteral("update-mime-database"), {dataHome() + QStringLiteral("/mime")});
-    runTool(QStringLiteral("update-desktop-database"),
-            {dataHome() + QStringLiteral("/applications")});
+    platform::ui().updateDesktopDatabase(QStringLiteral("update-mime-database"),
+                                         dataHome() + QStringLiteral("/mime"));
+    platform::ui().updateDesktopDatabase(QStringLiteral("update-desktop-database"),
+                                         dataHome() + QStringLiteral("/applications"));
 }
 
 const QString kDefaultsSection = QStringLiteral("[Default Applications]");

@@ -86,6 +86,10 @@ void PlaceMainWindow(QWidget& window, const QRect& saved, bool maximized) {
         new FrameOnScreen(window);
 }
 
+QRect MainWindowPlacement(const QWidget& window) {
+    return QRect(window.pos(), window.size());
+}
+
 void SetUpToolWindow(QWidget& window, const QString& caption, QSize clientSize) {
     window.setWindowTitle(caption);
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

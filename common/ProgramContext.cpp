@@ -4,11 +4,12 @@
 
 #include <QCoreApplication>
 
-TProgramContext TProgramContext::ForRunningProgram(const QStringList& arguments) {
+TProgramContext TProgramContext::ForRunningProgram(const QString& settingsFileName,
+                                                   const QStringList& arguments) {
     TProgramContext context;
     context.exePath = QCoreApplication::applicationFilePath();
     context.exeFolder = GetExePath();
-    context.settingsFile = SettingsFilePath(QStringLiteral("qhCalc.ini"));
+    context.settingsFile = SettingsFilePath(settingsFileName);
     context.skinFolders = SkinFolders();
     context.arguments = arguments;
     return context;

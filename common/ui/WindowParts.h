@@ -21,6 +21,8 @@ void CenterOnScreen(QWidget& window);
 // corner and the client size), moved and sized onto an available screen (see
 // PlaceOnScreens); maximized when `maximized`, restoring to that placement.
 void PlaceMainWindow(QWidget& window, const QRect& saved, bool maximized);
+// The placement of a main window in that form, for its settings file.
+QRect MainWindowPlacement(const QWidget& window);
 
 // A tool window's frame: caption, a fixed single border with only the system
 // menu and close box, a fixed client size, centred. An empty size fixes the
