@@ -17,7 +17,8 @@ TMainWindowBase::TMainWindowBase(const TProgramContext& context, const QString& 
 
 // The desktop gives this window no system menu to extend, so the entries that
 // name the program go at the end of the window's own context menu (a right
-// click on the menu bar, toolbar or status bar). Choosing one does nothing.
+// click on the menu bar, toolbar or status bar). They only show the details,
+// so they are disabled: no command answers them.
 QMenu* TMainWindowBase::createPopupMenu() {
     QMenu* menu = QMainWindow::createPopupMenu();
     if (!menu)
@@ -27,6 +28,7 @@ QMenu* TMainWindowBase::createPopupMenu() {
     for (const WindowMenuEntry& entry : WindowMenuEntries()) {
         QAction* action = menu->addAction(entry.text);
         action->setData(entry.commandId);
+        action->setEnabled(false);
     }
     return menu;
 }

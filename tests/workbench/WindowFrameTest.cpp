@@ -337,10 +337,8 @@ TEST_F(MainWindowTest, WindowMenuEndsWithTheFiveDisplayOnlyEntries) {
         QAction* entry = actions[actions.size() - 5 + i];
         EXPECT_TRUE(entry->text().startsWith(prefixes[i])) << entry->text().toStdString();
         EXPECT_EQ(entry->data().toInt(), 901 + i);
-        entry->trigger(); // does nothing
+        EXPECT_FALSE(entry->isEnabled()) << "shown only, no command behind it";
     }
-    EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_TRUE(ui.openedUrls.isEmpty());
 }
 
 TEST_F(MainWindowTest, AboutDonateAndSplashAreShownModally) {
