@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +23,10 @@ struct RunStep {
     const ValueCell* b = nullptr;
     ValueCell* result = nullptr;
     OperationRecord* op = nullptr;
+    // The values of literal operands that a double holds exactly, read by the
+    // handlers that take them from here (a double loads faster than an extended value).
+    double constantA = 0;
+    double constantB = 0;
 };
 
 class OperationList {
@@ -50,9 +55,17 @@ class OperationList {
     ValueCell* newCell(ValueCell value) {
         if (cellsUsed_ == chunkSize_)
             addChunk(0);
-        ValueCell* cell = &chunks_.back()[cellsUsed_++];
+        ValueCell* cell = &chunks_.back().cells[cellsUsed_++];
         *cell = value;
         return cell;
+    }
+    // Whether `cell` is one of the list's own cells (a result or a literal).
+    bool ownsCell(const ValueCell* cell) const {
+        const std::less<const ValueCell*> before;
+        for (const Chunk& chunk : chunks_)
+            if (!before(cell, chunk.cells.get()) && before(cell, chunk.cells.get() + chunk.size))
+                return true;
+        return false;
     }
     // Room for `count` more cells in one block (a builder that knows its count).
     void reserveCells(std::size_t count) {
@@ -74,12 +87,16 @@ class OperationList {
     std::vector<RunStep> runSteps_;
     void addChunk(std::size_t atLeast) {
         chunkSize_ = std::max({atLeast, chunkSize_ * 2, std::size_t(16)});
-        chunks_.push_back(std::make_unique_for_overwrite<ValueCell[]>(chunkSize_));
+        chunks_.push_back({std::make_unique_for_overwrite<ValueCell[]>(chunkSize_), chunkSize_});
         cellsUsed_ = 0;
     }
 
     // Cells in blocks that never move; each block twice the size of the last.
-    std::vector<std::unique_ptr<ValueCell[]>> chunks_;
+    struct Chunk {
+        std::unique_ptr<ValueCell[]> cells;
+        std::size_t size = 0;
+    };
+    std::vector<Chunk> chunks_;
     std::size_t chunkSize_ = 0;
     std::size_t cellsUsed_ = 0;
 };

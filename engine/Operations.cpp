@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace qhengine {
 
@@ -429,24 +431,22 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
         sincosl(x, other, wanted);
 }
 
-// How a step runs. The four arithmetic kinds, negation and squaring have one
-// handler for each place their operands come from: "M" a cell, "R" the result
-// the step before handed on in a register (reading back an 80-bit value just
-// stored is slow, and the x87 registers hold one such value best). Every result
-// still goes to its cell, as the operation's routine would leave it.
+// How a step runs. The four arithmetic kinds have one handler for each place
+// their operands come from: "M" a cell, "R" the result the step before handed on
+// in a register (reading back an 80-bit value just stored is slow), "Q" the
+// result of the step before that, also kept in a register (the two sides of
+// (a + b) * (c + d)), "C" a literal that a double holds exactly, kept in the step
+// (a double loads in a fraction of an extended value's time).
+// Negation and squaring have "M" and "R". Every result still goes to its cell,
+// as the operation's routine would leave it.
+#define QH_SOURCES(name)                                                                           \
+    name##MM, name##RM, name##MR, name##CM, name##MC, name##RC, name##CR, name##CC, name##QR,      \
+        name##RQ
 enum Handler : std::uint8_t {
-    kAddMM,
-    kAddRM,
-    kAddMR,
-    kSubMM,
-    kSubRM,
-    kSubMR,
-    kMulMM,
-    kMulRM,
-    kMulMR,
-    kDivMM,
-    kDivRM,
-    kDivMR,
+    QH_SOURCES(kAdd),
+    QH_SOURCES(kSub),
+    QH_SOURCES(kMul),
+    QH_SOURCES(kDiv),
     kNegM,
     kNegR,
     kSqrM,
@@ -457,27 +457,39 @@ enum Handler : std::uint8_t {
     kRoutine,    // any other routine, on its cells; hands nothing on
     kBuiltIns0,  // then one handler for each built-in function, on values
 };
+#undef QH_SOURCES
 // The evaluator's switch has a case for each of up to this many built-ins.
 constexpr std::size_t kBuiltInCases = 40;
 static_assert(kBuiltIns.size() <= kBuiltInCases && kBuiltIns0 + kBuiltInCases <= 256);
 
-// The handler of a step whose first operand is the result handed on (`first`)
-// or not, and likewise the second.
-std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
-    auto variant = [&](Handler mm) { return std::uint8_t(first ? mm + 1 : second ? mm + 2 : mm); };
+// Where an operand comes from.
+enum Source : std::uint8_t { kFromCell, kFromRegister, kFromConstant, kFromEarlierRegister };
+
+// The variant of an arithmetic handler for its operands' sources, in the order
+// of QH_SOURCES.
+constexpr std::uint8_t kVariant[4][4] = {
+    {0, 2, 4, 0}, // M then M, R, C, (Q not taken)
+    {1, 0, 5, 9}, // R then M, (R never), C, Q
+    {3, 6, 7, 0}, // C then M, R, C, (Q not taken)
+    {0, 8, 0, 0}, // Q then R
+};
+
+// The handler of a step whose operands come from `first` and `second`.
+std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
+    const std::uint8_t variant = kVariant[first][second];
     switch (code) {
     case kAdd:
-        return variant(kAddMM);
+        return std::uint8_t(kAddMM + variant);
     case kSubtract:
-        return variant(kSubMM);
+        return std::uint8_t(kSubMM + variant);
     case kMultiply:
-        return variant(kMulMM);
+        return std::uint8_t(kMulMM + variant);
     case kDivide:
-        return variant(kDivMM);
+        return std::uint8_t(kDivMM + variant);
     case kNegate:
-        return first ? kNegR : kNegM;
+        return first == kFromRegister ? kNegR : kNegM;
     case kSquare:
-        return first ? kSqrR : kSqrM;
+        return first == kFromRegister ? kSqrR : kSqrM;
     case kSineKeepingCosine:
     case kCosineKeepingSine:
         return kSinCosPair;
@@ -492,14 +504,44 @@ std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
     }
 }
 
+bool takesConstants(std::uint8_t code) {
+    return code == kAdd || code == kSubtract || code == kMultiply || code == kDivide;
+}
+
+// The literal's value as a double, when a double holds it exactly (bit for bit
+// once widened again).
+bool exactDouble(ValueCell value, double& out) {
+    out = static_cast<double>(value);
+    const ValueCell back = out;
+    return std::memcmp(&back, &value, 10) == 0;
+}
+
 // Which operand of a step comes handed on in the register (the result of the
-// step before, held unless that step ran a routine on cells), and so its handler.
-void chooseHandler(RunStep& step, const ValueCell*& handedOn) {
+// step before, held unless that step ran a routine on cells) or as a constant
+// (`constant` tells a cell that only holds a literal), and so its handler.
+// `handedBefore` is the result of the step before that, kept as well.
+template <class IsLiteral>
+void chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& handedBefore,
+                   const IsLiteral& isLiteral) {
     step.first = handedOn && step.a == handedOn;
     // One result read twice (never made by the compiler) is read from its cell the second time.
     step.second = handedOn && !step.first && step.b == handedOn;
-    step.handler = handlerFor(step.code, step.first, step.second);
-    handedOn = step.handler == kRoutine ? nullptr : step.result;
+    Source first = step.first ? kFromRegister : kFromCell;
+    Source second = step.second ? kFromRegister : kFromCell;
+    if (takesConstants(step.code)) {
+        if (first == kFromCell && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
+            first = kFromConstant;
+        if (second == kFromCell && isLiteral(step.b) && exactDouble(*step.b, step.constantB))
+            second = kFromConstant;
+        if (handedBefore && first == kFromCell && second == kFromRegister && step.a == handedBefore)
+            first = kFromEarlierRegister;
+        if (handedBefore && first == kFromRegister && second == kFromCell && step.b == handedBefore)
+            second = kFromEarlierRegister;
+    }
+    step.handler = handlerFor(step.code, first, second);
+    const bool keeps = step.handler != kRoutine;
+    handedBefore = keeps ? handedOn : nullptr;
+    handedOn = keeps ? step.result : nullptr;
 }
 
 } // namespace
@@ -508,8 +550,20 @@ void PrepareToRun(OperationList& list) {
     std::vector<OperationRecord>& ops = list.mutableOperations();
     std::vector<RunStep>& steps = list.runStepsToPrepare();
     steps.resize(ops.size());
+    // A literal is a cell of the list that no operation writes; it keeps its value.
+    std::vector<const ValueCell*> written;
+    written.reserve(ops.size());
+    for (const OperationRecord& op : ops)
+        written.push_back(op.ResultCell);
+    std::sort(written.begin(), written.end(), std::less<const ValueCell*>());
+    const auto isLiteral = [&](const ValueCell* cell) {
+        return cell && list.ownsCell(cell) &&
+               !std::binary_search(written.begin(), written.end(), cell,
+                                   std::less<const ValueCell*>());
+    };
     bool sinesOrCosines = false;
     const ValueCell* handedOn = nullptr;
+    const ValueCell* handedBefore = nullptr;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         OperationRecord& op = ops[i];
         if (op.Kind <= kFourthPower)
@@ -521,14 +575,14 @@ void PrepareToRun(OperationList& list) {
         step.result = op.ResultCell;
         step.op = &op;
         sinesOrCosines = sinesOrCosines || step.code == kSinCode || step.code == kCosCode;
-        chooseHandler(step, handedOn);
+        chooseHandler(step, handedOn, handedBefore, isLiteral);
     }
     // Pairing changes codes, and with them handlers: choose them again.
     if (sinesOrCosines) {
         pairSineAndCosine(steps);
-        handedOn = nullptr;
+        handedOn = handedBefore = nullptr;
         for (RunStep& step : steps)
-            chooseHandler(step, handedOn);
+            chooseHandler(step, handedOn, handedBefore, isLiteral);
     }
 }
 
@@ -542,79 +596,82 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
     const RunStep* s = list.runSteps().data();
     const RunStep* const last = s + (list.runSteps().size() - 1);
     ValueCell r = 0; // the latest result, handed on
+    ValueCell q = 0; // the result before it
+    ValueCell next;  // the step's result, before it becomes r
     bool outside = false;
+#define QH_CASES(name, compute, after)                                                             \
+    case name##MM:                                                                                 \
+        next = compute(*s->a, *s->b);                                                              \
+        after;                                                                                     \
+    case name##RM:                                                                                 \
+        next = compute(r, *s->b);                                                                  \
+        after;                                                                                     \
+    case name##MR:                                                                                 \
+        next = compute(*s->a, r);                                                                  \
+        after;                                                                                     \
+    case name##CM:                                                                                 \
+        next = compute(ValueCell(s->constantA), *s->b);                                            \
+        after;                                                                                     \
+    case name##MC:                                                                                 \
+        next = compute(*s->a, ValueCell(s->constantB));                                            \
+        after;                                                                                     \
+    case name##RC:                                                                                 \
+        next = compute(r, ValueCell(s->constantB));                                                \
+        after;                                                                                     \
+    case name##CR:                                                                                 \
+        next = compute(ValueCell(s->constantA), r);                                                \
+        after;                                                                                     \
+    case name##CC:                                                                                 \
+        next = compute(ValueCell(s->constantA), ValueCell(s->constantB));                          \
+        after;                                                                                     \
+    case name##QR:                                                                                 \
+        next = compute(q, r);                                                                      \
+        after;                                                                                     \
+    case name##RQ:                                                                                 \
+        next = compute(r, q);                                                                      \
+        after;
+#define QH_DIVIDE(x, y) kinds::divide(x, y, outside)
     for (;; ++s) {
         switch (s->handler) {
-        case kAddMM:
-            r = arith::add(*s->a, *s->b);
-            goto store;
-        case kAddRM:
-            r = arith::add(r, *s->b);
-            goto store;
-        case kAddMR:
-            r = arith::add(*s->a, r);
-            goto store;
-        case kSubMM:
-            r = arith::sub(*s->a, *s->b);
-            goto store;
-        case kSubRM:
-            r = arith::sub(r, *s->b);
-            goto store;
-        case kSubMR:
-            r = arith::sub(*s->a, r);
-            goto store;
-        case kMulMM:
-            r = arith::mul(*s->a, *s->b);
-            goto store;
-        case kMulRM:
-            r = arith::mul(r, *s->b);
-            goto store;
-        case kMulMR:
-            r = arith::mul(*s->a, r);
-            goto store;
-        case kDivMM:
-            r = kinds::divide(*s->a, *s->b, outside);
-            break;
-        case kDivRM:
-            r = kinds::divide(r, *s->b, outside);
-            break;
-        case kDivMR:
-            r = kinds::divide(*s->a, r, outside);
-            break;
+            QH_CASES(kAdd, arith::add, goto store)
+            QH_CASES(kSub, arith::sub, goto store)
+            QH_CASES(kMul, arith::mul, goto store)
+            QH_CASES(kDiv, QH_DIVIDE, break)
         case kNegM:
-            r = -*s->a;
+            next = -*s->a;
             goto store;
         case kNegR:
-            r = -r;
+            next = -r;
             goto store;
         case kSqrM:
-            r = arith::mul(*s->a, *s->a);
+            next = arith::mul(*s->a, *s->a);
             goto store;
         case kSqrR:
-            r = arith::mul(r, r);
+            next = arith::mul(r, r);
             goto store;
         case kSinCosPair:
             // Both values straight into their cells: the result's and the kept one.
             sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
                           &keptHalf);
+            q = r;
             r = *s->result;
             if (s == last)
                 return r;
             continue;
         case kKept:
-            r = keptHalf;
+            next = keptHalf;
             goto store;
         case kOtherKind: {
             const ValueCell a = s->first ? r : *s->a;
             const ValueCell b = !s->b ? 0 : s->second ? r : *s->b;
-            r = kKinds[s->code].compute(a, b, outside);
+            next = kKinds[s->code].compute(a, b, outside);
             break;
         }
         // One case for each built-in function, so that the switch finds it at once.
 #define QH_BUILTIN_CASE(i)                                                                         \
     case kBuiltIns0 + (i):                                                                         \
         if constexpr ((i) < kBuiltIns.size()) {                                                    \
-            r = runBuiltIn<(i)>(s, r, outside);                                                    \
+            next = runBuiltIn<(i)>(s, r, outside);                                                 \
             break;                                                                                 \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
@@ -654,10 +711,14 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
             return *(s == last ? s : s + 1)->result;
         }
     store:
+        q = r;
+        r = next;
         *s->result = r;
         if (s == last)
             return r;
     }
+#undef QH_DIVIDE
+#undef QH_CASES
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {
