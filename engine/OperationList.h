@@ -29,6 +29,16 @@ struct RunStep {
     double constantB = 0;
 };
 
+// What the evaluator keeps between runs of a list (Operations.cpp).
+struct RunRecord {
+    // The list may run without checking each result (no drawing, no routine).
+    bool uncheckedAllowed = false;
+    // The last run completed without error or fault, on these values of the
+    // cells it reads that the list does not own (the variables).
+    bool clean = false;
+    std::vector<std::pair<ValueCell*, ValueCell>> inputs;
+};
+
 class OperationList {
   public:
     OperationList() = default;
@@ -38,11 +48,13 @@ class OperationList {
     OperationList& operator=(OperationList&& other) noexcept {
         operations_ = std::move(other.operations_);
         runSteps_ = std::move(other.runSteps_);
+        runRecord_ = std::move(other.runRecord_);
         chunks_ = std::move(other.chunks_);
         chunkSize_ = std::exchange(other.chunkSize_, 0);
         cellsUsed_ = std::exchange(other.cellsUsed_, 0);
         other.operations_.clear();
         other.runSteps_.clear();
+        other.runRecord_ = RunRecord();
         other.chunks_.clear();
         return *this;
     }
@@ -75,16 +87,19 @@ class OperationList {
     // Changing the operations drops the decoded steps (PrepareToRun makes them again).
     std::vector<OperationRecord>& mutableOperations() {
         runSteps_.clear();
+        runRecord_ = RunRecord();
         return operations_;
     }
 
     // How each operation runs, decoded once for the evaluator (Operations.h).
     const std::vector<RunStep>& runSteps() const { return runSteps_; }
     std::vector<RunStep>& runStepsToPrepare() { return runSteps_; }
+    RunRecord& runRecord() { return runRecord_; }
 
   private:
     std::vector<OperationRecord> operations_;
     std::vector<RunStep> runSteps_;
+    RunRecord runRecord_;
     void addChunk(std::size_t atLeast) {
         chunkSize_ = std::max({atLeast, chunkSize_ * 2, std::size_t(16)});
         chunks_.push_back({std::make_unique_for_overwrite<ValueCell[]>(chunkSize_), chunkSize_});

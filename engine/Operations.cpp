@@ -381,6 +381,9 @@ constexpr std::uint8_t builtInCodeOf(std::string_view name) {
 constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
 constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
 static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
+constexpr std::uint8_t kRndCode = builtInCodeOf("RND");
+constexpr std::uint8_t kRandomCode = builtInCodeOf("RANDOM");
+static_assert(kRndCode != kOtherRoutine && kRandomCode != kOtherRoutine);
 
 // Pairs each SIN with the next COS of the same operand (or the reverse) when no
 // other pair is open between them. The operand cannot change in between: its
@@ -584,17 +587,58 @@ void PrepareToRun(OperationList& list) {
         for (RunStep& step : steps)
             chooseHandler(step, handedOn, handedBefore, isLiteral);
     }
+    RunRecord& record = list.runRecord();
+    record = RunRecord();
+    record.uncheckedAllowed = std::none_of(steps.begin(), steps.end(), [](const RunStep& step) {
+        return step.handler == kRoutine || step.code == kRndCode || step.code == kRandomCode;
+    });
+    for (OperationRecord& op : ops)
+        for (ValueCell* cell : {op.Operand1, op.Operand2})
+            if (cell && !list.ownsCell(cell) &&
+                std::none_of(record.inputs.begin(), record.inputs.end(),
+                             [&](const auto& input) { return input.first == cell; }))
+                record.inputs.emplace_back(cell, 0);
 }
 
-ValueCell RunOperationList(OperationList& list, bool& error) {
-    error = false;
-    if (list.runSteps().empty()) {
-        if (list.empty())
-            return 0;
-        PrepareToRun(list);
+namespace {
+
+// The arithmetic of the inline handlers: checked as Arithmetic.h checks it, or
+// bare (the run then adds up its results: their sum is finite when they all are).
+template <bool Checked> inline ValueCell added(ValueCell a, ValueCell b) {
+    if constexpr (Checked)
+        return arith::add(a, b);
+    else
+        return a + b;
+}
+template <bool Checked> inline ValueCell subtracted(ValueCell a, ValueCell b) {
+    if constexpr (Checked)
+        return arith::sub(a, b);
+    else
+        return a - b;
+}
+template <bool Checked> inline ValueCell multiplied(ValueCell a, ValueCell b) {
+    if constexpr (Checked)
+        return arith::mul(a, b);
+    else
+        return a * b;
+}
+template <bool Checked> inline ValueCell divided(ValueCell a, ValueCell b, bool& outside) {
+    if constexpr (Checked)
+        return kinds::divide(a, b, outside);
+    if (b == 0) {
+        outside = true;
+        return 0;
     }
-    const RunStep* s = list.runSteps().data();
-    const RunStep* const last = s + (list.runSteps().size() - 1);
+    return a / b;
+}
+
+// Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
+// when an operation fails.
+// Out of line, so that the exception handling around it keeps no values in memory.
+template <bool Checked>
+[[gnu::noinline]] ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& error,
+                                     ValueCell& sum) {
+    ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
     ValueCell q = 0; // the result before it
     ValueCell next;  // the step's result, before it becomes r
@@ -630,12 +674,12 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
     case name##RQ:                                                                                 \
         next = compute(r, q);                                                                      \
         after;
-#define QH_DIVIDE(x, y) kinds::divide(x, y, outside)
+#define QH_DIVIDE(x, y) divided<Checked>(x, y, outside)
     for (;; ++s) {
         switch (s->handler) {
-            QH_CASES(kAdd, arith::add, goto store)
-            QH_CASES(kSub, arith::sub, goto store)
-            QH_CASES(kMul, arith::mul, goto store)
+            QH_CASES(kAdd, added<Checked>, goto store)
+            QH_CASES(kSub, subtracted<Checked>, goto store)
+            QH_CASES(kMul, multiplied<Checked>, goto store)
             QH_CASES(kDiv, QH_DIVIDE, break)
         case kNegM:
             next = -*s->a;
@@ -644,10 +688,10 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
             next = -r;
             goto store;
         case kSqrM:
-            next = arith::mul(*s->a, *s->a);
+            next = multiplied<Checked>(*s->a, *s->a);
             goto store;
         case kSqrR:
-            next = arith::mul(r, r);
+            next = multiplied<Checked>(r, r);
             goto store;
         case kSinCosPair:
             // Both values straight into their cells: the result's and the kept one.
@@ -655,8 +699,10 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
                           &keptHalf);
             q = r;
             r = *s->result;
-            if (s == last)
+            if (s == last) {
+                sum = total;
                 return r;
+            }
             continue;
         case kKept:
             next = keptHalf;
@@ -694,10 +740,13 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
             op.Routine(op);
             if (op.ErrorFlag) {
                 error = true;
+                sum = total;
                 return *(s == last ? s : s + 1)->result;
             }
-            if (s == last)
+            if (s == last) {
+                sum = total;
                 return *s->result;
+            }
             continue;
         }
         default:
@@ -708,17 +757,97 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
         s->op->ErrorFlag = outside;
         if (outside) {
             error = true;
+            sum = total;
             return *(s == last ? s : s + 1)->result;
         }
     store:
         q = r;
         r = next;
         *s->result = r;
-        if (s == last)
+        if constexpr (!Checked)
+            total += r;
+        if (s == last) {
+            sum = total;
             return r;
+        }
     }
 #undef QH_DIVIDE
 #undef QH_CASES
+}
+
+// Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
+void saveInputs(RunRecord& record) {
+    for (auto& [cell, saved] : record.inputs)
+        std::memcpy(&saved, cell, sizeof(ValueCell));
+}
+
+// A run that checks every result, raising a fault where it arises.
+ValueCell runChecked(OperationList& list, bool& error) {
+    RunRecord& record = list.runRecord();
+    record.clean = false;
+    const std::vector<RunStep>& steps = list.runSteps();
+    ValueCell unused;
+    const ValueCell value = runSteps<true>(steps.data(), &steps.back(), error, unused);
+    if (!error && record.uncheckedAllowed) {
+        saveInputs(record);
+        record.clean = true;
+    }
+    return value;
+}
+
+// An unchecked run made a result that is not finite, or a function raised a
+// fault after it. A checked run stops at the first fault, leaving the later cells
+// as the last run left them: that run, which was clean, is made again on its
+// inputs, and then this one checked.
+ValueCell runAgainChecked(OperationList& list, bool& error) {
+    RunRecord& record = list.runRecord();
+    for (auto& [cell, saved] : record.inputs)
+        std::swap(*cell, saved);
+    const std::vector<RunStep>& steps = list.runSteps();
+    bool lastError = false;
+    ValueCell unused;
+    runSteps<true>(steps.data(), &steps.back(), lastError, unused);
+    for (auto& [cell, saved] : record.inputs)
+        std::swap(*cell, saved);
+    error = false;
+    return runChecked(list, error);
+}
+
+} // namespace
+
+// A list that draws no random number and calls no routine of its own runs
+// without checking each result when the run before it was clean: the sum of the
+// results, finite when every result is, tells at the end whether any operation
+// may have raised a fault (an infinity or a NaN, or a sum beyond the range), and
+// only then is the run made again, checked (runAgainChecked). Division by zero
+// is tested before it is made, as in a checked run.
+ValueCell RunOperationList(OperationList& list, bool& error) {
+    error = false;
+    if (list.runSteps().empty()) {
+        if (list.empty())
+            return 0;
+        PrepareToRun(list);
+    }
+    RunRecord& record = list.runRecord();
+    if (!record.clean)
+        return runChecked(list, error);
+    const std::vector<RunStep>& steps = list.runSteps();
+    ValueCell value;
+    ValueCell sum = 0;
+    try {
+        value = runSteps<false>(steps.data(), &steps.back(), error, sum);
+    } catch (const EMathError&) {
+        // A function's own check; an unchecked fault before it would come first.
+        return runAgainChecked(list, error);
+    }
+    if (!(sum - sum == 0)) // not finite
+        return runAgainChecked(list, error);
+    if (error) {
+        record.clean = false;
+    } else {
+        saveInputs(record);
+    }
+    return value;
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {

@@ -166,7 +166,8 @@ TEST_P(EvaluatorAgreesWithRoutines, InEveryCellRunAfterRun) {
 // whose result is checked against their argument's class (overflow, infinity, NaN);
 // literals that a double holds exactly and literals that it does not (beyond its
 // range, inexact), on either side, and the two results before an operation on
-// either of its sides.
+// either of its sides; a fault after clean runs, in the arithmetic (found when
+// the run ends) and in a function after it (raised during the run).
 INSTANTIATE_TEST_SUITE_P(
     HandOvers, EvaluatorAgreesWithRoutines,
     ::testing::Values("X", "2.5", "-X", "X+1", "1+X*Y", "X*Y+1", "(X+1)*(Y-2)/(X*Y+3)",
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "SIN(X)+LN(Y)*COS(X)", "SIN(X+1)*COS(X+1)", "EXP(X)", "EXP(-Y)", "EXP(A)",
                       "SINH(X)-COSH(Y)", "COT(X)+COTAN(Y)", "0.1+X*0.25-3/Y", "1E4000*X-1E-4000/Y",
                       "2/(X-X)+1", "(1+2)*(3-4)-X/0", "(X*Y)/(X-Y)", "(X+Y)-(X*Y)*2", "(2*Y)-(X/3)",
-                      "Y/(X*X)-(Y*Y)/X", "1.5-X"),
+                      "Y/(X*X)-(Y*Y)/X", "1.5-X", "X*Y+ARCSIN(Y)", "ARCSIN(Y)+X*Y*X",
+                      "X*Y*X*Y-1/(X-Y)"),
     ExpressionName());
 
 TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {
