@@ -409,14 +409,30 @@ std::uint8_t runCode(const OperationRecord& op) {
     return op.Kind <= kFourthPower ? op.Kind : builtInCode(op.Routine);
 }
 
-// Built-in function I of a step, on values: its operands from their cells or
-// from the result handed on.
+// Where an operand comes from.
+enum Source : std::uint8_t { kFromCell, kFromRegister, kFromConstant, kFromEarlierRegister };
+
+// The operands of a step that runs a function or a remaining kind on values
+// (`first` and `second` tell their sources: a cell, the register or a constant).
+inline ValueCell firstOperand(const RunStep* s, ValueCell r) {
+    return s->first == kFromRegister   ? r
+           : s->first == kFromConstant ? ValueCell(s->constantA)
+                                       : *s->a;
+}
+inline ValueCell secondOperand(const RunStep* s, ValueCell r) {
+    return s->second == kFromRegister   ? r
+           : s->second == kFromConstant ? ValueCell(s->constantB)
+                                        : *s->b;
+}
+
+// Built-in function I of a step, on values: its operands from their cells, from
+// the result handed on or from the step.
 template <std::size_t I> inline ValueCell runBuiltIn(const RunStep* s, ValueCell r, bool& outside) {
-    const ValueCell a = s->first ? r : *s->a;
+    const ValueCell a = firstOperand(s, r);
     if constexpr (I < std::size(kFunctionsOne))
         return kBuiltIns[I].compute(a, 0, outside);
     else
-        return kBuiltIns[I].compute(a, s->second ? r : *s->b, outside);
+        return kBuiltIns[I].compute(a, secondOperand(s, r), outside);
 }
 
 // The other half of a sine and cosine pair; in memory, so that it takes no
@@ -464,9 +480,6 @@ enum Handler : std::uint8_t {
 // The evaluator's switch has a case for each of up to this many built-ins.
 constexpr std::size_t kBuiltInCases = 40;
 static_assert(kBuiltIns.size() <= kBuiltInCases && kBuiltIns0 + kBuiltInCases <= 256);
-
-// Where an operand comes from.
-enum Source : std::uint8_t { kFromCell, kFromRegister, kFromConstant, kFromEarlierRegister };
 
 // The variant of an arithmetic handler for its operands' sources, in the order
 // of QH_SOURCES.
@@ -542,6 +555,13 @@ void chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& 
             second = kFromEarlierRegister;
     }
     step.handler = handlerFor(step.code, first, second);
+    // Functions and the remaining kinds on values take literals from the step too.
+    if (step.handler == kOtherKind || step.handler >= kBuiltIns0) {
+        if (!step.first && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
+            step.first = kFromConstant;
+        if (!step.second && step.b && isLiteral(step.b) && exactDouble(*step.b, step.constantB))
+            step.second = kFromConstant;
+    }
     const bool keeps = step.handler != kRoutine;
     handedBefore = keeps ? handedOn : nullptr;
     handedOn = keeps ? step.result : nullptr;
@@ -708,8 +728,8 @@ template <bool Checked>
             next = keptHalf;
             goto store;
         case kOtherKind: {
-            const ValueCell a = s->first ? r : *s->a;
-            const ValueCell b = !s->b ? 0 : s->second ? r : *s->b;
+            const ValueCell a = firstOperand(s, r);
+            const ValueCell b = !s->b ? 0 : secondOperand(s, r);
             next = kKinds[s->code].compute(a, b, outside);
             break;
         }
