@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "SINH(X)-COSH(Y)", "COT(X)+COTAN(Y)", "0.1+X*0.25-3/Y", "1E4000*X-1E-4000/Y",
                       "2/(X-X)+1", "(1+2)*(3-4)-X/0", "(X*Y)/(X-Y)", "(X+Y)-(X*Y)*2", "(2*Y)-(X/3)",
                       "Y/(X*X)-(Y*Y)/X", "1.5-X", "X*Y+ARCSIN(Y)", "ARCSIN(Y)+X*Y*X",
-                      "X*Y*X*Y-1/(X-Y)"),
+                      "X*Y*X*Y-1/(X-Y)", "MAX(2,X)+MIN(X,0.1)+LOGN(2,X)+XMOD3+2^X"),
     ExpressionName());
 
 TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {
