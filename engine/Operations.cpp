@@ -381,9 +381,10 @@ constexpr std::uint8_t builtInCodeOf(std::string_view name) {
 constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
 constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
 static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
-constexpr std::uint8_t kRndCode = builtInCodeOf("RND");
-constexpr std::uint8_t kRandomCode = builtInCodeOf("RANDOM");
-static_assert(kRndCode != kOtherRoutine && kRandomCode != kOtherRoutine);
+// The built-in functions that compute inline, without a call.
+constexpr std::array<std::uint8_t, 8> kInlineBuiltIns = {
+    builtInCodeOf("SQR"),  builtInCodeOf("SQRT"), builtInCodeOf("ABS"), builtInCodeOf("HEAV"),
+    builtInCodeOf("SIGN"), builtInCodeOf("ZERO"), builtInCodeOf("MAX"), builtInCodeOf("MIN")};
 
 // Pairs each SIN with the next COS of the same operand (or the reverse) when no
 // other pair is open between them. The operand cannot change in between: its
@@ -562,9 +563,10 @@ void chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& 
         if (!step.second && step.b && isLiteral(step.b) && exactDouble(*step.b, step.constantB))
             step.second = kFromConstant;
     }
-    const bool keeps = step.handler != kRoutine;
-    handedBefore = keeps ? handedOn : nullptr;
-    handedOn = keeps ? step.result : nullptr;
+    // Only the inline arithmetic keeps the result before its own.
+    const bool keepsBoth = step.handler < kOtherKind || step.handler == kKept;
+    handedBefore = keepsBoth ? handedOn : nullptr;
+    handedOn = step.handler != kRoutine ? step.result : nullptr;
 }
 
 } // namespace
@@ -609,8 +611,13 @@ void PrepareToRun(OperationList& list) {
     }
     RunRecord& record = list.runRecord();
     record = RunRecord();
-    record.uncheckedAllowed = std::none_of(steps.begin(), steps.end(), [](const RunStep& step) {
-        return step.handler == kRoutine || step.code == kRndCode || step.code == kRandomCode;
+    // Unchecked runs for lists without drawing and routines, and without calls:
+    // across a call, the sum of the results would be kept in memory.
+    record.uncheckedAllowed = std::all_of(steps.begin(), steps.end(), [](const RunStep& step) {
+        return step.handler < kOtherKind || step.handler == kKept ||
+               (step.handler == kOtherKind && step.code != kRealPower) ||
+               std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(), step.code) !=
+                   kInlineBuiltIns.end();
     });
     for (OperationRecord& op : ops)
         for (ValueCell* cell : {op.Operand1, op.Operand2})
@@ -700,7 +707,7 @@ template <bool Checked>
             QH_CASES(kAdd, added<Checked>, goto store)
             QH_CASES(kSub, subtracted<Checked>, goto store)
             QH_CASES(kMul, multiplied<Checked>, goto store)
-            QH_CASES(kDiv, QH_DIVIDE, break)
+            QH_CASES(kDiv, QH_DIVIDE, goto divided)
         case kNegM:
             next = -*s->a;
             goto store;
@@ -717,8 +724,8 @@ template <bool Checked>
             // Both values straight into their cells: the result's and the kept one.
             sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
                           &keptHalf);
-            q = r;
-            r = *s->result;
+            // A call keeps nothing of the loop's in registers: the result before is not kept.
+            r = q = *s->result;
             if (s == last) {
                 sum = total;
                 return r;
@@ -772,6 +779,23 @@ template <bool Checked>
         default:
             __builtin_unreachable();
         }
+        // A function or a remaining kind: its result is checked by its own
+        // computation, and the result before it is not kept (so that no value
+        // of the loop's lives in a register across a call).
+        s->op->ErrorFlag = outside;
+        if (outside) {
+            error = true;
+            sum = total;
+            return *(s == last ? s : s + 1)->result;
+        }
+        r = q = next;
+        *s->result = r;
+        if (s == last) {
+            sum = total;
+            return r;
+        }
+        continue;
+    divided:
         // Only the steps that can find their operands outside the domain write
         // the flag; the others never set it.
         s->op->ErrorFlag = outside;
