@@ -381,6 +381,8 @@ constexpr std::uint8_t builtInCodeOf(std::string_view name) {
 constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
 constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
 static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
+constexpr std::size_t kUncheckedSteps = 8;
+
 // The built-in functions that compute inline, without a call.
 constexpr std::array<std::uint8_t, 8> kInlineBuiltIns = {
     builtInCodeOf("SQR"),  builtInCodeOf("SQRT"), builtInCodeOf("ABS"), builtInCodeOf("HEAV"),
@@ -613,12 +615,15 @@ void PrepareToRun(OperationList& list) {
     record = RunRecord();
     // Unchecked runs for lists without drawing and routines, and without calls:
     // across a call, the sum of the results would be kept in memory.
-    record.uncheckedAllowed = std::all_of(steps.begin(), steps.end(), [](const RunStep& step) {
-        return step.handler < kOtherKind || step.handler == kKept ||
-               (step.handler == kOtherKind && step.code != kRealPower) ||
-               std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(), step.code) !=
-                   kInlineBuiltIns.end();
-    });
+    // Short lists run checked: the unchecked run's fixed cost (saving the inputs,
+    // testing the sum) outweighs the checks it saves below kUncheckedSteps steps.
+    record.uncheckedAllowed = steps.size() >= kUncheckedSteps &&
+                              std::all_of(steps.begin(), steps.end(), [](const RunStep& step) {
+                                  return step.handler < kOtherKind || step.handler == kKept ||
+                                         (step.handler == kOtherKind && step.code != kRealPower) ||
+                                         std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(),
+                                                   step.code) != kInlineBuiltIns.end();
+                              });
     for (OperationRecord& op : ops)
         for (ValueCell* cell : {op.Operand1, op.Operand2})
             if (cell && !list.ownsCell(cell) &&
@@ -661,10 +666,9 @@ template <bool Checked> inline ValueCell divided(ValueCell a, ValueCell b, bool&
 
 // Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
 // when an operation fails.
-// Out of line, so that the exception handling around it keeps no values in memory.
 template <bool Checked>
-[[gnu::noinline]] ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& error,
-                                     ValueCell& sum) {
+inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& error,
+                          ValueCell& sum) {
     ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
     ValueCell q = 0; // the result before it
@@ -825,6 +829,13 @@ void saveInputs(RunRecord& record) {
         std::memcpy(&saved, cell, sizeof(ValueCell));
 }
 
+// The unchecked run out of line, so that the exception handling around it keeps
+// no values in memory.
+[[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, const RunStep* const last, bool& error,
+                                         ValueCell& sum) {
+    return runSteps<false>(s, last, error, sum);
+}
+
 // A run that checks every result, raising a fault where it arises.
 ValueCell runChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
@@ -879,7 +890,7 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
     ValueCell value;
     ValueCell sum = 0;
     try {
-        value = runSteps<false>(steps.data(), &steps.back(), error, sum);
+        value = runUnchecked(steps.data(), &steps.back(), error, sum);
     } catch (const EMathError&) {
         // A function's own check; an unchecked fault before it would come first.
         return runAgainChecked(list, error);
