@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +23,20 @@ struct RunStep {
     const ValueCell* b = nullptr;
     ValueCell* result = nullptr;
     OperationRecord* op = nullptr;
+    // The values of literal operands that a double holds exactly, read by the
+    // handlers that take them from here (a double loads faster than an extended value).
+    double constantA = 0;
+    double constantB = 0;
+};
+
+// What the evaluator keeps between runs of a list (Operations.cpp).
+struct RunRecord {
+    // The list may run without checking each result (no drawing, no routine).
+    bool uncheckedAllowed = false;
+    // The last run completed without error or fault, on these values of the
+    // cells it reads that the list does not own (the variables).
+    bool clean = false;
+    std::vector<std::pair<ValueCell*, ValueCell>> inputs;
 };
 
 class OperationList {
@@ -33,11 +48,13 @@ class OperationList {
     OperationList& operator=(OperationList&& other) noexcept {
         operations_ = std::move(other.operations_);
         runSteps_ = std::move(other.runSteps_);
+        runRecord_ = std::move(other.runRecord_);
         chunks_ = std::move(other.chunks_);
         chunkSize_ = std::exchange(other.chunkSize_, 0);
         cellsUsed_ = std::exchange(other.cellsUsed_, 0);
         other.operations_.clear();
         other.runSteps_.clear();
+        other.runRecord_ = RunRecord();
         other.chunks_.clear();
         return *this;
     }
@@ -50,9 +67,17 @@ class OperationList {
     ValueCell* newCell(ValueCell value) {
         if (cellsUsed_ == chunkSize_)
             addChunk(0);
-        ValueCell* cell = &chunks_.back()[cellsUsed_++];
+        ValueCell* cell = &chunks_.back().cells[cellsUsed_++];
         *cell = value;
         return cell;
+    }
+    // Whether `cell` is one of the list's own cells (a result or a literal).
+    bool ownsCell(const ValueCell* cell) const {
+        const std::less<const ValueCell*> before;
+        for (const Chunk& chunk : chunks_)
+            if (!before(cell, chunk.cells.get()) && before(cell, chunk.cells.get() + chunk.size))
+                return true;
+        return false;
     }
     // Room for `count` more cells in one block (a builder that knows its count).
     void reserveCells(std::size_t count) {
@@ -62,24 +87,31 @@ class OperationList {
     // Changing the operations drops the decoded steps (PrepareToRun makes them again).
     std::vector<OperationRecord>& mutableOperations() {
         runSteps_.clear();
+        runRecord_ = RunRecord();
         return operations_;
     }
 
     // How each operation runs, decoded once for the evaluator (Operations.h).
     const std::vector<RunStep>& runSteps() const { return runSteps_; }
     std::vector<RunStep>& runStepsToPrepare() { return runSteps_; }
+    RunRecord& runRecord() { return runRecord_; }
 
   private:
     std::vector<OperationRecord> operations_;
     std::vector<RunStep> runSteps_;
+    RunRecord runRecord_;
     void addChunk(std::size_t atLeast) {
         chunkSize_ = std::max({atLeast, chunkSize_ * 2, std::size_t(16)});
-        chunks_.push_back(std::make_unique_for_overwrite<ValueCell[]>(chunkSize_));
+        chunks_.push_back({std::make_unique_for_overwrite<ValueCell[]>(chunkSize_), chunkSize_});
         cellsUsed_ = 0;
     }
 
     // Cells in blocks that never move; each block twice the size of the last.
-    std::vector<std::unique_ptr<ValueCell[]>> chunks_;
+    struct Chunk {
+        std::unique_ptr<ValueCell[]> cells;
+        std::size_t size = 0;
+    };
+    std::vector<Chunk> chunks_;
     std::size_t chunkSize_ = 0;
     std::size_t cellsUsed_ = 0;
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace qhengine {
 
@@ -379,6 +381,12 @@ constexpr std::uint8_t builtInCodeOf(std::string_view name) {
 constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
 constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
 static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
+constexpr std::size_t kUncheckedSteps = 8;
+
+// The built-in functions that compute inline, without a call.
+constexpr std::array<std::uint8_t, 8> kInlineBuiltIns = {
+    builtInCodeOf("SQR"),  builtInCodeOf("SQRT"), builtInCodeOf("ABS"), builtInCodeOf("HEAV"),
+    builtInCodeOf("SIGN"), builtInCodeOf("ZERO"), builtInCodeOf("MAX"), builtInCodeOf("MIN")};
 
 // Pairs each SIN with the next COS of the same operand (or the reverse) when no
 // other pair is open between them. The operand cannot change in between: its
@@ -404,14 +412,30 @@ std::uint8_t runCode(const OperationRecord& op) {
     return op.Kind <= kFourthPower ? op.Kind : builtInCode(op.Routine);
 }
 
-// Built-in function I of a step, on values: its operands from their cells or
-// from the result handed on.
+// Where an operand comes from.
+enum Source : std::uint8_t { kFromCell, kFromRegister, kFromConstant, kFromEarlierRegister };
+
+// The operands of a step that runs a function or a remaining kind on values
+// (`first` and `second` tell their sources: a cell, the register or a constant).
+inline ValueCell firstOperand(const RunStep* s, ValueCell r) {
+    return s->first == kFromRegister   ? r
+           : s->first == kFromConstant ? ValueCell(s->constantA)
+                                       : *s->a;
+}
+inline ValueCell secondOperand(const RunStep* s, ValueCell r) {
+    return s->second == kFromRegister   ? r
+           : s->second == kFromConstant ? ValueCell(s->constantB)
+                                        : *s->b;
+}
+
+// Built-in function I of a step, on values: its operands from their cells, from
+// the result handed on or from the step.
 template <std::size_t I> inline ValueCell runBuiltIn(const RunStep* s, ValueCell r, bool& outside) {
-    const ValueCell a = s->first ? r : *s->a;
+    const ValueCell a = firstOperand(s, r);
     if constexpr (I < std::size(kFunctionsOne))
         return kBuiltIns[I].compute(a, 0, outside);
     else
-        return kBuiltIns[I].compute(a, s->second ? r : *s->b, outside);
+        return kBuiltIns[I].compute(a, secondOperand(s, r), outside);
 }
 
 // The other half of a sine and cosine pair; in memory, so that it takes no
@@ -429,24 +453,22 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
         sincosl(x, other, wanted);
 }
 
-// How a step runs. The four arithmetic kinds, negation and squaring have one
-// handler for each place their operands come from: "M" a cell, "R" the result
-// the step before handed on in a register (reading back an 80-bit value just
-// stored is slow, and the x87 registers hold one such value best). Every result
-// still goes to its cell, as the operation's routine would leave it.
+// How a step runs. The four arithmetic kinds have one handler for each place
+// their operands come from: "M" a cell, "R" the result the step before handed on
+// in a register (reading back an 80-bit value just stored is slow), "Q" the
+// result of the step before that, also kept in a register (the two sides of
+// (a + b) * (c + d)), "C" a literal that a double holds exactly, kept in the step
+// (a double loads in a fraction of an extended value's time).
+// Negation and squaring have "M" and "R". Every result still goes to its cell,
+// as the operation's routine would leave it.
+#define QH_SOURCES(name)                                                                           \
+    name##MM, name##RM, name##MR, name##CM, name##MC, name##RC, name##CR, name##CC, name##QR,      \
+        name##RQ
 enum Handler : std::uint8_t {
-    kAddMM,
-    kAddRM,
-    kAddMR,
-    kSubMM,
-    kSubRM,
-    kSubMR,
-    kMulMM,
-    kMulRM,
-    kMulMR,
-    kDivMM,
-    kDivRM,
-    kDivMR,
+    QH_SOURCES(kAdd),
+    QH_SOURCES(kSub),
+    QH_SOURCES(kMul),
+    QH_SOURCES(kDiv),
     kNegM,
     kNegR,
     kSqrM,
@@ -457,27 +479,36 @@ enum Handler : std::uint8_t {
     kRoutine,    // any other routine, on its cells; hands nothing on
     kBuiltIns0,  // then one handler for each built-in function, on values
 };
+#undef QH_SOURCES
 // The evaluator's switch has a case for each of up to this many built-ins.
 constexpr std::size_t kBuiltInCases = 40;
 static_assert(kBuiltIns.size() <= kBuiltInCases && kBuiltIns0 + kBuiltInCases <= 256);
 
-// The handler of a step whose first operand is the result handed on (`first`)
-// or not, and likewise the second.
-std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
-    auto variant = [&](Handler mm) { return std::uint8_t(first ? mm + 1 : second ? mm + 2 : mm); };
+// The variant of an arithmetic handler for its operands' sources, in the order
+// of QH_SOURCES.
+constexpr std::uint8_t kVariant[4][4] = {
+    {0, 2, 4, 0}, // M then M, R, C, (Q not taken)
+    {1, 0, 5, 9}, // R then M, (R never), C, Q
+    {3, 6, 7, 0}, // C then M, R, C, (Q not taken)
+    {0, 8, 0, 0}, // Q then R
+};
+
+// The handler of a step whose operands come from `first` and `second`.
+std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
+    const std::uint8_t variant = kVariant[first][second];
     switch (code) {
     case kAdd:
-        return variant(kAddMM);
+        return std::uint8_t(kAddMM + variant);
     case kSubtract:
-        return variant(kSubMM);
+        return std::uint8_t(kSubMM + variant);
     case kMultiply:
-        return variant(kMulMM);
+        return std::uint8_t(kMulMM + variant);
     case kDivide:
-        return variant(kDivMM);
+        return std::uint8_t(kDivMM + variant);
     case kNegate:
-        return first ? kNegR : kNegM;
+        return first == kFromRegister ? kNegR : kNegM;
     case kSquare:
-        return first ? kSqrR : kSqrM;
+        return first == kFromRegister ? kSqrR : kSqrM;
     case kSineKeepingCosine:
     case kCosineKeepingSine:
         return kSinCosPair;
@@ -492,14 +523,52 @@ std::uint8_t handlerFor(std::uint8_t code, bool first, bool second) {
     }
 }
 
+bool takesConstants(std::uint8_t code) {
+    return code == kAdd || code == kSubtract || code == kMultiply || code == kDivide;
+}
+
+// The literal's value as a double, when a double holds it exactly (bit for bit
+// once widened again).
+bool exactDouble(ValueCell value, double& out) {
+    out = static_cast<double>(value);
+    const ValueCell back = out;
+    return std::memcmp(&back, &value, 10) == 0;
+}
+
 // Which operand of a step comes handed on in the register (the result of the
-// step before, held unless that step ran a routine on cells), and so its handler.
-void chooseHandler(RunStep& step, const ValueCell*& handedOn) {
+// step before, held unless that step ran a routine on cells) or as a constant
+// (`constant` tells a cell that only holds a literal), and so its handler.
+// `handedBefore` is the result of the step before that, kept as well.
+template <class IsLiteral>
+void chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& handedBefore,
+                   const IsLiteral& isLiteral) {
     step.first = handedOn && step.a == handedOn;
     // One result read twice (never made by the compiler) is read from its cell the second time.
     step.second = handedOn && !step.first && step.b == handedOn;
-    step.handler = handlerFor(step.code, step.first, step.second);
-    handedOn = step.handler == kRoutine ? nullptr : step.result;
+    Source first = step.first ? kFromRegister : kFromCell;
+    Source second = step.second ? kFromRegister : kFromCell;
+    if (takesConstants(step.code)) {
+        if (first == kFromCell && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
+            first = kFromConstant;
+        if (second == kFromCell && isLiteral(step.b) && exactDouble(*step.b, step.constantB))
+            second = kFromConstant;
+        if (handedBefore && first == kFromCell && second == kFromRegister && step.a == handedBefore)
+            first = kFromEarlierRegister;
+        if (handedBefore && first == kFromRegister && second == kFromCell && step.b == handedBefore)
+            second = kFromEarlierRegister;
+    }
+    step.handler = handlerFor(step.code, first, second);
+    // Functions and the remaining kinds on values take literals from the step too.
+    if (step.handler == kOtherKind || step.handler >= kBuiltIns0) {
+        if (!step.first && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
+            step.first = kFromConstant;
+        if (!step.second && step.b && isLiteral(step.b) && exactDouble(*step.b, step.constantB))
+            step.second = kFromConstant;
+    }
+    // Only the inline arithmetic keeps the result before its own.
+    const bool keepsBoth = step.handler < kOtherKind || step.handler == kKept;
+    handedBefore = keepsBoth ? handedOn : nullptr;
+    handedOn = step.handler != kRoutine ? step.result : nullptr;
 }
 
 } // namespace
@@ -508,8 +577,20 @@ void PrepareToRun(OperationList& list) {
     std::vector<OperationRecord>& ops = list.mutableOperations();
     std::vector<RunStep>& steps = list.runStepsToPrepare();
     steps.resize(ops.size());
+    // A literal is a cell of the list that no operation writes; it keeps its value.
+    std::vector<const ValueCell*> written;
+    written.reserve(ops.size());
+    for (const OperationRecord& op : ops)
+        written.push_back(op.ResultCell);
+    std::sort(written.begin(), written.end(), std::less<const ValueCell*>());
+    const auto isLiteral = [&](const ValueCell* cell) {
+        return cell && list.ownsCell(cell) &&
+               !std::binary_search(written.begin(), written.end(), cell,
+                                   std::less<const ValueCell*>());
+    };
     bool sinesOrCosines = false;
     const ValueCell* handedOn = nullptr;
+    const ValueCell* handedBefore = nullptr;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         OperationRecord& op = ops[i];
         if (op.Kind <= kFourthPower)
@@ -521,100 +602,153 @@ void PrepareToRun(OperationList& list) {
         step.result = op.ResultCell;
         step.op = &op;
         sinesOrCosines = sinesOrCosines || step.code == kSinCode || step.code == kCosCode;
-        chooseHandler(step, handedOn);
+        chooseHandler(step, handedOn, handedBefore, isLiteral);
     }
     // Pairing changes codes, and with them handlers: choose them again.
     if (sinesOrCosines) {
         pairSineAndCosine(steps);
-        handedOn = nullptr;
+        handedOn = handedBefore = nullptr;
         for (RunStep& step : steps)
-            chooseHandler(step, handedOn);
+            chooseHandler(step, handedOn, handedBefore, isLiteral);
     }
+    RunRecord& record = list.runRecord();
+    record = RunRecord();
+    // Unchecked runs for lists without drawing and routines, and without calls:
+    // across a call, the sum of the results would be kept in memory.
+    // Short lists run checked: the unchecked run's fixed cost (saving the inputs,
+    // testing the sum) outweighs the checks it saves below kUncheckedSteps steps.
+    record.uncheckedAllowed = steps.size() >= kUncheckedSteps &&
+                              std::all_of(steps.begin(), steps.end(), [](const RunStep& step) {
+                                  return step.handler < kOtherKind || step.handler == kKept ||
+                                         (step.handler == kOtherKind && step.code != kRealPower) ||
+                                         std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(),
+                                                   step.code) != kInlineBuiltIns.end();
+                              });
+    for (OperationRecord& op : ops)
+        for (ValueCell* cell : {op.Operand1, op.Operand2})
+            if (cell && !list.ownsCell(cell) &&
+                std::none_of(record.inputs.begin(), record.inputs.end(),
+                             [&](const auto& input) { return input.first == cell; }))
+                record.inputs.emplace_back(cell, 0);
 }
 
-ValueCell RunOperationList(OperationList& list, bool& error) {
-    error = false;
-    if (list.runSteps().empty()) {
-        if (list.empty())
-            return 0;
-        PrepareToRun(list);
+namespace {
+
+// The arithmetic of the inline handlers: checked as Arithmetic.h checks it, or
+// bare (the run then adds up its results: their sum is finite when they all are).
+template <bool Checked> inline ValueCell added(ValueCell a, ValueCell b) {
+    if constexpr (Checked)
+        return arith::add(a, b);
+    else
+        return a + b;
+}
+template <bool Checked> inline ValueCell subtracted(ValueCell a, ValueCell b) {
+    if constexpr (Checked)
+        return arith::sub(a, b);
+    else
+        return a - b;
+}
+template <bool Checked> inline ValueCell multiplied(ValueCell a, ValueCell b) {
+    if constexpr (Checked)
+        return arith::mul(a, b);
+    else
+        return a * b;
+}
+template <bool Checked> inline ValueCell divided(ValueCell a, ValueCell b, bool& outside) {
+    if constexpr (Checked)
+        return kinds::divide(a, b, outside);
+    if (b == 0) {
+        outside = true;
+        return 0;
     }
-    const RunStep* s = list.runSteps().data();
-    const RunStep* const last = s + (list.runSteps().size() - 1);
+    return a / b;
+}
+
+// Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
+// when an operation fails.
+template <bool Checked>
+inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& error,
+                          ValueCell& sum) {
+    ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
+    ValueCell q = 0; // the result before it
+    ValueCell next;  // the step's result, before it becomes r
     bool outside = false;
+#define QH_CASES(name, compute, after)                                                             \
+    case name##MM:                                                                                 \
+        next = compute(*s->a, *s->b);                                                              \
+        after;                                                                                     \
+    case name##RM:                                                                                 \
+        next = compute(r, *s->b);                                                                  \
+        after;                                                                                     \
+    case name##MR:                                                                                 \
+        next = compute(*s->a, r);                                                                  \
+        after;                                                                                     \
+    case name##CM:                                                                                 \
+        next = compute(ValueCell(s->constantA), *s->b);                                            \
+        after;                                                                                     \
+    case name##MC:                                                                                 \
+        next = compute(*s->a, ValueCell(s->constantB));                                            \
+        after;                                                                                     \
+    case name##RC:                                                                                 \
+        next = compute(r, ValueCell(s->constantB));                                                \
+        after;                                                                                     \
+    case name##CR:                                                                                 \
+        next = compute(ValueCell(s->constantA), r);                                                \
+        after;                                                                                     \
+    case name##CC:                                                                                 \
+        next = compute(ValueCell(s->constantA), ValueCell(s->constantB));                          \
+        after;                                                                                     \
+    case name##QR:                                                                                 \
+        next = compute(q, r);                                                                      \
+        after;                                                                                     \
+    case name##RQ:                                                                                 \
+        next = compute(r, q);                                                                      \
+        after;
+#define QH_DIVIDE(x, y) divided<Checked>(x, y, outside)
     for (;; ++s) {
         switch (s->handler) {
-        case kAddMM:
-            r = arith::add(*s->a, *s->b);
-            goto store;
-        case kAddRM:
-            r = arith::add(r, *s->b);
-            goto store;
-        case kAddMR:
-            r = arith::add(*s->a, r);
-            goto store;
-        case kSubMM:
-            r = arith::sub(*s->a, *s->b);
-            goto store;
-        case kSubRM:
-            r = arith::sub(r, *s->b);
-            goto store;
-        case kSubMR:
-            r = arith::sub(*s->a, r);
-            goto store;
-        case kMulMM:
-            r = arith::mul(*s->a, *s->b);
-            goto store;
-        case kMulRM:
-            r = arith::mul(r, *s->b);
-            goto store;
-        case kMulMR:
-            r = arith::mul(*s->a, r);
-            goto store;
-        case kDivMM:
-            r = kinds::divide(*s->a, *s->b, outside);
-            break;
-        case kDivRM:
-            r = kinds::divide(r, *s->b, outside);
-            break;
-        case kDivMR:
-            r = kinds::divide(*s->a, r, outside);
-            break;
+            QH_CASES(kAdd, added<Checked>, goto store)
+            QH_CASES(kSub, subtracted<Checked>, goto store)
+            QH_CASES(kMul, multiplied<Checked>, goto store)
+            QH_CASES(kDiv, QH_DIVIDE, goto divided)
         case kNegM:
-            r = -*s->a;
+            next = -*s->a;
             goto store;
         case kNegR:
-            r = -r;
+            next = -r;
             goto store;
         case kSqrM:
-            r = arith::mul(*s->a, *s->a);
+            next = multiplied<Checked>(*s->a, *s->a);
             goto store;
         case kSqrR:
-            r = arith::mul(r, r);
+            next = multiplied<Checked>(r, r);
             goto store;
         case kSinCosPair:
             // Both values straight into their cells: the result's and the kept one.
             sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
                           &keptHalf);
-            r = *s->result;
-            if (s == last)
+            // A call keeps nothing of the loop's in registers: the result before is not kept.
+            r = q = *s->result;
+            if (s == last) {
+                sum = total;
                 return r;
+            }
             continue;
         case kKept:
-            r = keptHalf;
+            next = keptHalf;
             goto store;
         case kOtherKind: {
-            const ValueCell a = s->first ? r : *s->a;
-            const ValueCell b = !s->b ? 0 : s->second ? r : *s->b;
-            r = kKinds[s->code].compute(a, b, outside);
+            const ValueCell a = firstOperand(s, r);
+            const ValueCell b = !s->b ? 0 : secondOperand(s, r);
+            next = kKinds[s->code].compute(a, b, outside);
             break;
         }
         // One case for each built-in function, so that the switch finds it at once.
 #define QH_BUILTIN_CASE(i)                                                                         \
     case kBuiltIns0 + (i):                                                                         \
         if constexpr ((i) < kBuiltIns.size()) {                                                    \
-            r = runBuiltIn<(i)>(s, r, outside);                                                    \
+            next = runBuiltIn<(i)>(s, r, outside);                                                 \
             break;                                                                                 \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
@@ -637,27 +771,138 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
             op.Routine(op);
             if (op.ErrorFlag) {
                 error = true;
+                sum = total;
                 return *(s == last ? s : s + 1)->result;
             }
-            if (s == last)
+            if (s == last) {
+                sum = total;
                 return *s->result;
+            }
             continue;
         }
         default:
             __builtin_unreachable();
         }
+        // A function or a remaining kind: its result is checked by its own
+        // computation, and the result before it is not kept (so that no value
+        // of the loop's lives in a register across a call).
+        s->op->ErrorFlag = outside;
+        if (outside) {
+            error = true;
+            sum = total;
+            return *(s == last ? s : s + 1)->result;
+        }
+        r = q = next;
+        *s->result = r;
+        if (s == last) {
+            sum = total;
+            return r;
+        }
+        continue;
+    divided:
         // Only the steps that can find their operands outside the domain write
         // the flag; the others never set it.
         s->op->ErrorFlag = outside;
         if (outside) {
             error = true;
+            sum = total;
             return *(s == last ? s : s + 1)->result;
         }
     store:
+        q = r;
+        r = next;
         *s->result = r;
-        if (s == last)
+        if constexpr (!Checked)
+            total += r;
+        if (s == last) {
+            sum = total;
             return r;
+        }
     }
+#undef QH_DIVIDE
+#undef QH_CASES
+}
+
+// Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
+void saveInputs(RunRecord& record) {
+    for (auto& [cell, saved] : record.inputs)
+        std::memcpy(&saved, cell, sizeof(ValueCell));
+}
+
+// The unchecked run out of line, so that the exception handling around it keeps
+// no values in memory.
+[[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, const RunStep* const last, bool& error,
+                                         ValueCell& sum) {
+    return runSteps<false>(s, last, error, sum);
+}
+
+// A run that checks every result, raising a fault where it arises.
+ValueCell runChecked(OperationList& list, bool& error) {
+    RunRecord& record = list.runRecord();
+    record.clean = false;
+    const std::vector<RunStep>& steps = list.runSteps();
+    ValueCell unused;
+    const ValueCell value = runSteps<true>(steps.data(), &steps.back(), error, unused);
+    if (!error && record.uncheckedAllowed) {
+        saveInputs(record);
+        record.clean = true;
+    }
+    return value;
+}
+
+// An unchecked run made a result that is not finite, or a function raised a
+// fault after it. A checked run stops at the first fault, leaving the later cells
+// as the last run left them: that run, which was clean, is made again on its
+// inputs, and then this one checked.
+ValueCell runAgainChecked(OperationList& list, bool& error) {
+    RunRecord& record = list.runRecord();
+    for (auto& [cell, saved] : record.inputs)
+        std::swap(*cell, saved);
+    const std::vector<RunStep>& steps = list.runSteps();
+    bool lastError = false;
+    ValueCell unused;
+    runSteps<true>(steps.data(), &steps.back(), lastError, unused);
+    for (auto& [cell, saved] : record.inputs)
+        std::swap(*cell, saved);
+    error = false;
+    return runChecked(list, error);
+}
+
+} // namespace
+
+// A list that draws no random number and calls no routine of its own runs
+// without checking each result when the run before it was clean: the sum of the
+// results, finite when every result is, tells at the end whether any operation
+// may have raised a fault (an infinity or a NaN, or a sum beyond the range), and
+// only then is the run made again, checked (runAgainChecked). Division by zero
+// is tested before it is made, as in a checked run.
+ValueCell RunOperationList(OperationList& list, bool& error) {
+    error = false;
+    if (list.runSteps().empty()) {
+        if (list.empty())
+            return 0;
+        PrepareToRun(list);
+    }
+    RunRecord& record = list.runRecord();
+    if (!record.clean)
+        return runChecked(list, error);
+    const std::vector<RunStep>& steps = list.runSteps();
+    ValueCell value;
+    ValueCell sum = 0;
+    try {
+        value = runUnchecked(steps.data(), &steps.back(), error, sum);
+    } catch (const EMathError&) {
+        // A function's own check; an unchecked fault before it would come first.
+        return runAgainChecked(list, error);
+    }
+    if (!(sum - sum == 0)) // not finite
+        return runAgainChecked(list, error);
+    if (error) {
+        record.clean = false;
+    } else {
+        saveInputs(record);
+    }
+    return value;
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {

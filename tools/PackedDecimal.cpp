@@ -9,6 +9,8 @@ namespace {
 
 // Below this many words per operand the quadratic product is faster than splitting.
 constexpr std::size_t kKaratsubaWords = 40;
+// From this many words per operand on, the transform product is faster.
+constexpr std::size_t kTransformWords = 1600;
 
 // Products are first formed as polynomials in 10^8 whose coefficients are summed
 // without carrying, in 64-bit arithmetic that wraps. Ring arithmetic modulo 2^64
@@ -98,6 +100,8 @@ void addCoefficients(const std::vector<Coef>& coefficients, std::vector<Coef>& r
     }
 }
 
+} // namespace
+
 Words multiplyKaratsuba(const Words& a, const Words& b) {
     const std::vector<Coef> wideA(a.begin(), a.end());
     const std::vector<Coef> wideB(b.begin(), b.end());
@@ -116,6 +120,8 @@ Words multiplyKaratsuba(const Words& a, const Words& b) {
     trim(product);
     return product;
 }
+
+namespace {
 
 Words divideByWord(const Words& numerator, Word divisor) {
     Words quotient(numerator.size(), 0);
@@ -171,7 +177,183 @@ void addBack(Words& rem, std::size_t at, const Words& divisor) {
     rem[at + n] = static_cast<Word>((rem[at + n] + carry) % kBase);
 }
 
+// --- transform product --------------------------------------------------------
+//
+// Long operands are multiplied by a number-theoretic transform: cut into digits
+// of base 10^4, their cyclic convolution modulo the prime p = 29 * 2^57 + 1 is the
+// exact product polynomial, since no coefficient reaches p (min(la, lb) products
+// below 10^8 each, for operands of up to 10^11 digits), and 2^57 divides p - 1,
+// so every power of two up to 2^57 has a root of unity. Arithmetic modulo p is
+// Montgomery's with R = 2^64; values stay below 2p between the steps.
+
+constexpr std::uint64_t kPrime = 29 * (std::uint64_t(1) << 57) + 1;
+constexpr std::uint64_t kGenerator = 3; // of the multiplicative group modulo kPrime
+
+// kPrime^-1 modulo 2^64, by Newton's iteration (each step doubles the correct bits).
+constexpr std::uint64_t kPrimeInverse = [] {
+    std::uint64_t inverse = kPrime; // correct to 3 bits, as for every odd number
+    for (int i = 0; i < 6; ++i)
+        inverse *= 2 - kPrime * inverse;
+    return inverse;
+}();
+static_assert(kPrime * kPrimeInverse == 1);
+
+using Wide = unsigned __int128;
+
+// a * b / R modulo p (Montgomery's reduction), below 2p for a * b below 4p * p:
+// with m = (a b) p^-1 mod R, a b - m p is a multiple of R whose quotient lies
+// between -p and a b / R.
+inline std::uint64_t montgomeryProduct(std::uint64_t a, std::uint64_t b) {
+    const Wide t = Wide(a) * b;
+    const std::uint64_t m = std::uint64_t(t) * kPrimeInverse;
+    const auto high = std::uint64_t(t >> 64);
+    const auto mp = std::uint64_t((Wide(m) * kPrime) >> 64);
+    return high - mp + kPrime;
+}
+
+// A value below 4p brought below 2p.
+inline std::uint64_t belowTwoPrimes(std::uint64_t x) {
+    return x >= 2 * kPrime ? x - 2 * kPrime : x;
+}
+
+// x modulo p in Montgomery form, x R mod p.
+std::uint64_t toMontgomery(std::uint64_t x) {
+    return std::uint64_t((Wide(x) << 64) % kPrime);
+}
+
+std::uint64_t powerModPrime(std::uint64_t base, std::uint64_t exponent) {
+    std::uint64_t result = 1;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1)
+            result = std::uint64_t(Wide(result) * base % kPrime);
+        base = std::uint64_t(Wide(base) * base % kPrime);
+    }
+    return result;
+}
+
+// For each half-length h (a power of two below n): roots[h + j] = w^j in Montgomery
+// form for j < h, w a primitive 2h-th root of unity (its inverse for `inverse`).
+// The entries for h do not depend on n, so a table serves every shorter transform.
+void fillTransformRoots(std::vector<std::uint64_t>& roots, std::size_t n, bool inverse) {
+    roots.resize(std::max<std::size_t>(n, 2));
+    for (std::size_t h = 1; h < n; h *= 2) {
+        std::uint64_t w = powerModPrime(kGenerator, (kPrime - 1) / (2 * h));
+        if (inverse)
+            w = powerModPrime(w, kPrime - 2);
+        const std::uint64_t step = toMontgomery(w);
+        std::uint64_t current = toMontgomery(1);
+        for (std::size_t j = 0; j < h; ++j) {
+            roots[h + j] = current >= kPrime ? current - kPrime : current;
+            current = montgomeryProduct(current, step);
+        }
+    }
+}
+
+// Decimation in frequency: natural order in, bit-reversed order out.
+void forwardTransform(std::uint64_t* a, std::size_t n, const std::uint64_t* roots) {
+    for (std::size_t h = n / 2; h >= 1; h /= 2) {
+        const std::uint64_t* w = roots + h;
+        for (std::size_t start = 0; start < n; start += 2 * h) {
+            std::uint64_t* x = a + start;
+            std::uint64_t* y = x + h;
+            for (std::size_t j = 0; j < h; ++j) {
+                const std::uint64_t u = x[j];
+                const std::uint64_t v = y[j];
+                x[j] = belowTwoPrimes(u + v);
+                y[j] = montgomeryProduct(u + 2 * kPrime - v, w[j]);
+            }
+        }
+    }
+}
+
+// Decimation in time: bit-reversed order in, natural order out (without the
+// division by n).
+void inverseTransform(std::uint64_t* a, std::size_t n, const std::uint64_t* roots) {
+    for (std::size_t h = 1; h < n; h *= 2) {
+        const std::uint64_t* w = roots + h;
+        for (std::size_t start = 0; start < n; start += 2 * h) {
+            std::uint64_t* x = a + start;
+            std::uint64_t* y = x + h;
+            for (std::size_t j = 0; j < h; ++j) {
+                const std::uint64_t u = x[j];
+                const std::uint64_t v = montgomeryProduct(y[j], w[j]);
+                x[j] = belowTwoPrimes(u + v);
+                y[j] = belowTwoPrimes(u + 2 * kPrime - v);
+            }
+        }
+    }
+}
+
+constexpr std::uint64_t kHalfBase = 10000; // digits of the transform, base 10^4
+
+// The operand's words as digits of base 10^4 in a transform of length n.
+void fillTransformDigits(std::uint64_t* digits, const Words& value, std::size_t n) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        digits[2 * i] = value[i] % kHalfBase;
+        digits[2 * i + 1] = value[i] / kHalfBase;
+    }
+    std::fill(digits + 2 * value.size(), digits + n, 0);
+}
+
+// The transforms' storage, kept by each thread for its next product: fresh
+// memory for every product costs a page fault per 4 KiB, about as much as the
+// transforms themselves. Storage for transforms longer than kKeptLength is
+// given back after the product.
+struct TransformStore {
+    std::vector<std::uint64_t> roots;
+    std::vector<std::uint64_t> inverseRoots;
+    std::vector<std::uint64_t> x;
+    std::vector<std::uint64_t> y;
+};
+constexpr std::size_t kKeptLength = std::size_t(1) << 18;
+
 } // namespace
+
+Words multiplyByTransform(const Words& a, const Words& b) {
+    if (a.empty() || b.empty())
+        return {};
+    const std::size_t length = 2 * (a.size() + b.size()); // digits of the product, base 10^4
+    std::size_t n = 1;
+    while (n < length)
+        n *= 2;
+    thread_local TransformStore store;
+    if (store.roots.size() < n) {
+        fillTransformRoots(store.roots, n, false);
+        fillTransformRoots(store.inverseRoots, n, true);
+    }
+    store.x.resize(std::max(store.x.size(), n));
+    store.y.resize(std::max(store.y.size(), n));
+    std::uint64_t* const x = store.x.data();
+    std::uint64_t* const y = store.y.data();
+    fillTransformDigits(x, a, n);
+    fillTransformDigits(y, b, n);
+    forwardTransform(x, n, store.roots.data());
+    forwardTransform(y, n, store.roots.data());
+    // Pointwise: x y / R; the inverse transform's factor n and this R are undone
+    // below by one Montgomery product with R^2 / n.
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = montgomeryProduct(x[i], y[i]);
+    inverseTransform(x, n, store.inverseRoots.data());
+    const std::uint64_t scale = toMontgomery(toMontgomery(powerModPrime(n % kPrime, kPrime - 2)));
+    // Carried in base 10^4 (a coefficient and the carry into it stay below 2^63),
+    // two digits to a word.
+    Words product(a.size() + b.size(), 0);
+    std::uint64_t carry = 0;
+    const auto digit = [&](std::size_t k) {
+        std::uint64_t c = montgomeryProduct(x[k], scale);
+        c = (c >= kPrime ? c - kPrime : c) + carry;
+        carry = c / kHalfBase;
+        return static_cast<Word>(c % kHalfBase);
+    };
+    for (std::size_t i = 0; i < product.size(); ++i) {
+        const Word low = digit(2 * i);
+        product[i] = low + digit(2 * i + 1) * static_cast<Word>(kHalfBase);
+    }
+    if (n > kKeptLength)
+        store = TransformStore();
+    trim(product);
+    return product;
+}
 
 Words fromDigits(std::string_view digits) {
     Words words;
@@ -233,9 +415,12 @@ Words multiplySchoolbook(const Words& a, const Words& b) {
 }
 
 Words multiply(const Words& a, const Words& b) {
-    if (std::min(a.size(), b.size()) < kKaratsubaWords)
+    const std::size_t shorter = std::min(a.size(), b.size());
+    if (shorter < kKaratsubaWords)
         return multiplySchoolbook(a, b);
-    return multiplyKaratsuba(a, b);
+    if (shorter < kTransformWords)
+        return multiplyKaratsuba(a, b);
+    return multiplyByTransform(a, b);
 }
 
 namespace {

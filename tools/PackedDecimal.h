@@ -2,7 +2,8 @@
 // Non-negative integers packed eight decimal digits per 32-bit word (base 10^8),
 // least significant word first, without high zero words (zero is the empty
 // vector). Decimal digit texts go in and out directly, so no binary conversion
-// is ever needed; products use Karatsuba above a threshold, and quotients long
+// is ever needed; products use Karatsuba above a threshold and a number-theoretic
+// transform above a higher one, and quotients long
 // division word by word below one and division by halves of the quotient above.
 #include <cstdint>
 #include <string>
@@ -24,7 +25,14 @@ std::string toDigits(const Words& value);
 
 int compare(const Words& a, const Words& b);
 
+// Row by row for short operands, Karatsuba for longer ones, a number-theoretic
+// transform for long ones.
 Words multiply(const Words& a, const Words& b);
+// Karatsuba for every size (row by row inside); the reference the transform
+// product is tested against.
+Words multiplyKaratsuba(const Words& a, const Words& b);
+// The number-theoretic transform product for every size.
+Words multiplyByTransform(const Words& a, const Words& b);
 // Row-by-row product for every size; the reference the fast product is tested against.
 Words multiplySchoolbook(const Words& a, const Words& b);
 

@@ -163,7 +163,11 @@ TEST_P(EvaluatorAgreesWithRoutines, InEveryCellRunAfterRun) {
 // three operations later, failures before the last operation and at it, faults,
 // calls between the inline kinds, a function known only by its routine, and
 // sines and cosines of one operand, which run as pairs, and library functions
-// whose result is checked against their argument's class (overflow, infinity, NaN).
+// whose result is checked against their argument's class (overflow, infinity, NaN);
+// literals that a double holds exactly and literals that it does not (beyond its
+// range, inexact), on either side, and the two results before an operation on
+// either of its sides; a fault after clean runs, in the arithmetic (found when
+// the run ends) and in a function after it (raised during the run).
 INSTANTIATE_TEST_SUITE_P(
     HandOvers, EvaluatorAgreesWithRoutines,
     ::testing::Values("X", "2.5", "-X", "X+1", "1+X*Y", "X*Y+1", "(X+1)*(Y-2)/(X*Y+3)",
@@ -175,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "HALF(X)+1", "HALF(X*Y)*X", "1/HALF(X)+Y", "SIN(X)*COS(X)", "COS(A)-SIN(A)",
                       "SIN(X)+COS(Y)", "SIN(X)+COS(X)+SIN(X)+COS(X)", "SIN(X)+HALF(Y)*COS(X)",
                       "SIN(X)+LN(Y)*COS(X)", "SIN(X+1)*COS(X+1)", "EXP(X)", "EXP(-Y)", "EXP(A)",
-                      "SINH(X)-COSH(Y)", "COT(X)+COTAN(Y)"),
+                      "SINH(X)-COSH(Y)", "COT(X)+COTAN(Y)", "0.1+X*0.25-3/Y", "1E4000*X-1E-4000/Y",
+                      "2/(X-X)+1", "(1+2)*(3-4)-X/0", "(X*Y)/(X-Y)", "(X+Y)-(X*Y)*2", "(2*Y)-(X/3)",
+                      "Y/(X*X)-(Y*Y)/X", "1.5-X", "X*Y+ARCSIN(Y)", "ARCSIN(Y)+X*Y*X",
+                      "X*Y*X*Y-1/(X-Y)", "MAX(2,X)+MIN(X,0.1)+LOGN(2,X)+XMOD3+2^X"),
     ExpressionName());
 
 TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {

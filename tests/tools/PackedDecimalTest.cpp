@@ -1,5 +1,6 @@
 // The packed-digit core on operands far longer than the reference can handle:
-// the Karatsuba product against the row-by-row product, and the division against
+// the Karatsuba product against the row-by-row product, the transform product
+// against Karatsuba, and the division against
 // numerators built from a known quotient and remainder.
 #include "PackedDecimal.h"
 #include "qhLongIntCalc.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -54,6 +56,36 @@ INSTANTIATE_TEST_SUITE_P(
                     ProductCase{"SeveralBlocksOfNines", 3500, 3300, Fill::AllNines},
                     ProductCase{"SeveralBlocks", 5000, 1600, Fill::Random}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The transform product against Karatsuba: lengths on both sides of the powers of
+// two where the transform doubles, lopsided pairs, one-word operands, and all
+// nines (the largest coefficients and the longest carries).
+TEST(PackedTransformProduct, MatchesKaratsuba) {
+    std::mt19937_64 rng(23);
+    const std::size_t lengths[] = {1, 2, 3, 7, 64, 511, 512, 513, 1000, 1024, 1025, 1600, 4097};
+    for (const Fill fill : {Fill::Random, Fill::AllNines})
+        for (const std::size_t wordsA : lengths)
+            for (const std::size_t wordsB : {std::size_t(1), std::size_t(5), std::size_t(333),
+                                             std::size_t(1024), std::size_t(2049)}) {
+                const Words a = makeNumber(wordsA, fill, rng);
+                const Words b = makeNumber(wordsB, fill, rng);
+                EXPECT_TRUE(multiplyByTransform(a, b) == multiplyKaratsuba(a, b))
+                    << wordsA << " x " << wordsB << " words";
+            }
+    EXPECT_TRUE(multiplyByTransform({}, Words{5}).empty());
+}
+
+// Long enough for the transform: the product the division and the console use.
+TEST(PackedTransformProduct, LongOperandsThroughMultiply) {
+    std::mt19937_64 rng(29);
+    for (const auto& [wordsA, wordsB] :
+         {std::pair<std::size_t, std::size_t>{12500, 12500}, {20000, 1700}, {8192, 8192}}) {
+        const Words a = makeNumber(wordsA, Fill::Random, rng);
+        const Words b = makeNumber(wordsB, Fill::AllNines, rng);
+        EXPECT_TRUE(multiply(a, b) == multiplyKaratsuba(a, b))
+            << wordsA << " x " << wordsB << " words";
+    }
+}
 
 TEST(PackedDigits, RoundTripDropsLeadingZerosOnly) {
     const char* const texts[] = {
