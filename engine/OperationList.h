@@ -72,12 +72,20 @@ class OperationList {
         return cell;
     }
     // Whether `cell` is one of the list's own cells (a result or a literal).
-    bool ownsCell(const ValueCell* cell) const {
+    bool ownsCell(const ValueCell* cell) const { return cellNumber(cell) != kNotOwned; }
+    // The number of one of the list's own cells, counted over its blocks from 0
+    // (below cellCapacity()); kNotOwned for any other cell. The blocks double in
+    // size, so the newest, largest ones are looked at first.
+    static constexpr std::size_t kNotOwned = std::size_t(-1);
+    std::size_t cellNumber(const ValueCell* cell) const {
         const std::less<const ValueCell*> before;
-        for (const Chunk& chunk : chunks_)
-            if (!before(cell, chunk.cells.get()) && before(cell, chunk.cells.get() + chunk.size))
-                return true;
-        return false;
+        for (auto chunk = chunks_.rbegin(); chunk != chunks_.rend(); ++chunk)
+            if (!before(cell, chunk->cells.get()) && before(cell, chunk->cells.get() + chunk->size))
+                return chunk->first + std::size_t(cell - chunk->cells.get());
+        return kNotOwned;
+    }
+    std::size_t cellCapacity() const {
+        return chunks_.empty() ? 0 : chunks_.back().first + chunks_.back().size;
     }
     // Room for `count` more cells in one block (a builder that knows its count).
     void reserveCells(std::size_t count) {
@@ -102,7 +110,8 @@ class OperationList {
     RunRecord runRecord_;
     void addChunk(std::size_t atLeast) {
         chunkSize_ = std::max({atLeast, chunkSize_ * 2, std::size_t(16)});
-        chunks_.push_back({std::make_unique_for_overwrite<ValueCell[]>(chunkSize_), chunkSize_});
+        chunks_.push_back(
+            {std::make_unique_for_overwrite<ValueCell[]>(chunkSize_), chunkSize_, cellCapacity()});
         cellsUsed_ = 0;
     }
 
@@ -110,6 +119,7 @@ class OperationList {
     struct Chunk {
         std::unique_ptr<ValueCell[]> cells;
         std::size_t size = 0;
+        std::size_t first = 0; // the number of its first cell
     };
     std::vector<Chunk> chunks_;
     std::size_t chunkSize_ = 0;

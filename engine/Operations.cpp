@@ -578,15 +578,15 @@ void PrepareToRun(OperationList& list) {
     std::vector<RunStep>& steps = list.runStepsToPrepare();
     steps.resize(ops.size());
     // A literal is a cell of the list that no operation writes; it keeps its value.
-    std::vector<const ValueCell*> written;
-    written.reserve(ops.size());
+    std::vector<bool> written(list.cellCapacity());
     for (const OperationRecord& op : ops)
-        written.push_back(op.ResultCell);
-    std::sort(written.begin(), written.end(), std::less<const ValueCell*>());
+        if (const std::size_t n = list.cellNumber(op.ResultCell); n != OperationList::kNotOwned)
+            written[n] = true;
     const auto isLiteral = [&](const ValueCell* cell) {
-        return cell && list.ownsCell(cell) &&
-               !std::binary_search(written.begin(), written.end(), cell,
-                                   std::less<const ValueCell*>());
+        if (!cell)
+            return false;
+        const std::size_t n = list.cellNumber(cell);
+        return n != OperationList::kNotOwned && !written[n];
     };
     bool sinesOrCosines = false;
     const ValueCell* handedOn = nullptr;
