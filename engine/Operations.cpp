@@ -566,6 +566,12 @@ unsigned chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCel
             second = kFromEarlierRegister;
     }
     step.handler = handlerFor(step.code, first, second);
+    // A product of a value with itself (X*X) is its square: one read of the operand.
+    if (step.code == kMultiply && step.a == step.b &&
+        (first == kFromCell || first == kFromRegister)) {
+        step.handler = first == kFromRegister ? kSqrR : kSqrM;
+        second = first;
+    }
     // Functions and the remaining kinds on values take literals from the step too.
     if (step.handler == kOtherKind || step.handler >= kBuiltIns0) {
         if (!step.first && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
