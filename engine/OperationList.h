@@ -19,6 +19,10 @@ struct RunStep {
     std::uint8_t code = 0;  // the kind, or the built-in function's number
     std::uint8_t first = 0; // where each operand comes from
     std::uint8_t second = 0;
+    // Whether the result goes to its cell: only when something can read it there
+    // (a later step that takes it from memory, or the run's value: the last
+    // step's cell, or the cell after a step that can fail).
+    bool store = true;
     const ValueCell* a = nullptr;
     const ValueCell* b = nullptr;
     ValueCell* result = nullptr;

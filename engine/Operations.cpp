@@ -388,6 +388,12 @@ constexpr std::array<std::uint8_t, 8> kInlineBuiltIns = {
     builtInCodeOf("SQR"),  builtInCodeOf("SQRT"), builtInCodeOf("ABS"), builtInCodeOf("HEAV"),
     builtInCodeOf("SIGN"), builtInCodeOf("ZERO"), builtInCodeOf("MAX"), builtInCodeOf("MIN")};
 
+// The built-in functions that never set the error flag.
+constexpr std::array<std::uint8_t, 10> kDefinedEverywhere = {
+    builtInCodeOf("SQR"),  builtInCodeOf("ABS"), builtInCodeOf("HEAV"), builtInCodeOf("SIGN"),
+    builtInCodeOf("ZERO"), builtInCodeOf("MAX"), builtInCodeOf("MIN"),  builtInCodeOf("SIN"),
+    builtInCodeOf("COS"),  builtInCodeOf("EXP")};
+
 // Pairs each SIN with the next COS of the same operand (or the reverse) when no
 // other pair is open between them. The operand cannot change in between: its
 // value comes from a variable or from an operation that has already run.
@@ -459,8 +465,8 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
 // result of the step before that, also kept in a register (the two sides of
 // (a + b) * (c + d)), "C" a literal that a double holds exactly, kept in the step
 // (a double loads in a fraction of an extended value's time).
-// Negation and squaring have "M" and "R". Every result still goes to its cell,
-// as the operation's routine would leave it.
+// Negation and squaring have "M" and "R". A result goes to its cell only when
+// something can read it there (RunStep::store).
 #define QH_SOURCES(name)                                                                           \
     name##MM, name##RM, name##MR, name##CM, name##MC, name##RC, name##CR, name##CC, name##QR,      \
         name##RQ
@@ -539,9 +545,11 @@ bool exactDouble(ValueCell value, double& out) {
 // step before, held unless that step ran a routine on cells) or as a constant
 // (`constant` tells a cell that only holds a literal), and so its handler.
 // `handedBefore` is the result of the step before that, kept as well.
+// Returns which operands the step reads from their cells: bit 0 the first,
+// bit 1 the second.
 template <class IsLiteral>
-void chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& handedBefore,
-                   const IsLiteral& isLiteral) {
+unsigned chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& handedBefore,
+                       const IsLiteral& isLiteral) {
     step.first = handedOn && step.a == handedOn;
     // One result read twice (never made by the compiler) is read from its cell the second time.
     step.second = handedOn && !step.first && step.b == handedOn;
@@ -558,6 +566,12 @@ void chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& 
             second = kFromEarlierRegister;
     }
     step.handler = handlerFor(step.code, first, second);
+    // A product of a value with itself (X*X) is its square: one read of the operand.
+    if (step.code == kMultiply && step.a == step.b &&
+        (first == kFromCell || first == kFromRegister)) {
+        step.handler = first == kFromRegister ? kSqrR : kSqrM;
+        second = first;
+    }
     // Functions and the remaining kinds on values take literals from the step too.
     if (step.handler == kOtherKind || step.handler >= kBuiltIns0) {
         if (!step.first && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
@@ -569,6 +583,39 @@ void chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& 
     const bool keepsBoth = step.handler < kOtherKind || step.handler == kKept;
     handedBefore = keepsBoth ? handedOn : nullptr;
     handedOn = step.handler != kRoutine ? step.result : nullptr;
+    if (step.handler == kRoutine)
+        return 3;
+    if (step.handler == kKept)
+        return 0;
+    if (step.handler == kSinCosPair)
+        return step.first ? 0 : 1;
+    if (step.handler < kOtherKind)
+        return unsigned(first == kFromCell) | (unsigned(step.b && second == kFromCell) << 1);
+    return unsigned(step.first == kFromCell) | (unsigned(step.b && step.second == kFromCell) << 1);
+}
+
+// Whether a step can end the run by setting its operation's error flag: a
+// division, a remainder, a real power, a routine of the list's own, and every
+// built-in function but those that are defined everywhere.
+bool canFail(const RunStep& step) {
+    if (step.handler < kOtherKind)
+        return step.handler >= kDivMM;
+    switch (step.handler) {
+    case kNegM:
+    case kNegR:
+    case kSqrM:
+    case kSqrR:
+    case kSinCosPair:
+    case kKept:
+        return false;
+    case kOtherKind:
+        return step.code != kIntPower && step.code != kCube && step.code != kFourthPower;
+    case kRoutine:
+        return true;
+    default:
+        return std::find(kDefinedEverywhere.begin(), kDefinedEverywhere.end(), step.code) ==
+               kDefinedEverywhere.end();
+    }
 }
 
 } // namespace
@@ -591,6 +638,7 @@ void PrepareToRun(OperationList& list) {
     bool sinesOrCosines = false;
     const ValueCell* handedOn = nullptr;
     const ValueCell* handedBefore = nullptr;
+    std::vector<unsigned> reads(ops.size()); // which operands each step reads from memory
     for (std::size_t i = 0; i < ops.size(); ++i) {
         OperationRecord& op = ops[i];
         if (op.Kind <= kFourthPower)
@@ -602,15 +650,30 @@ void PrepareToRun(OperationList& list) {
         step.result = op.ResultCell;
         step.op = &op;
         sinesOrCosines = sinesOrCosines || step.code == kSinCode || step.code == kCosCode;
-        chooseHandler(step, handedOn, handedBefore, isLiteral);
+        reads[i] = chooseHandler(step, handedOn, handedBefore, isLiteral);
     }
     // Pairing changes codes, and with them handlers: choose them again.
     if (sinesOrCosines) {
         pairSineAndCosine(steps);
         handedOn = handedBefore = nullptr;
-        for (RunStep& step : steps)
-            chooseHandler(step, handedOn, handedBefore, isLiteral);
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            reads[i] = chooseHandler(steps[i], handedOn, handedBefore, isLiteral);
     }
+    // A result goes to its cell when a step reads it from there, when it is the
+    // last step's (the run's value), or when the step before can fail (the run
+    // then returns this cell as an earlier run left it). No other cell is ever read.
+    std::vector<const ValueCell*> readFromMemory;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (reads[i] & 1)
+            readFromMemory.push_back(steps[i].a);
+        if (reads[i] & 2)
+            readFromMemory.push_back(steps[i].b);
+    }
+    std::sort(readFromMemory.begin(), readFromMemory.end(), std::less<const ValueCell*>());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i].store = i + 1 == steps.size() || (i > 0 && canFail(steps[i - 1])) ||
+                         std::binary_search(readFromMemory.begin(), readFromMemory.end(),
+                                            steps[i].result, std::less<const ValueCell*>());
     RunRecord& record = list.runRecord();
     record = RunRecord();
     // Unchecked runs for lists without drawing and routines, and without calls:
@@ -793,7 +856,8 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
             return *(s == last ? s : s + 1)->result;
         }
         r = q = next;
-        *s->result = r;
+        if (s->store)
+            *s->result = r;
         if (s == last) {
             sum = total;
             return r;
@@ -811,7 +875,8 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
     store:
         q = r;
         r = next;
-        *s->result = r;
+        if (s->store)
+            *s->result = r;
         if constexpr (!Checked)
             total += r;
         if (s == last) {

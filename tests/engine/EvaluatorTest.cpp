@@ -1,9 +1,11 @@
 // The evaluator against the operations' own routines. Evaluation runs the
 // arithmetic kinds and the built-in functions inline and hands a result to the
-// next operation in a register; it must leave the same value in every cell,
-// the same value and calculation-error flag, and the same fault as running each
-// operation's routine on its cells, run after run (a failed run's value is a
-// cell left over from an earlier run, so every cell matters).
+// next operation in a register, and writes a result to its cell only where it
+// can be read; it must give the same value, calculation-error flag and fault as
+// running each operation's routine on its cells, run after run. A failed run's
+// value is a cell left over from an earlier run: the cell of the operation after
+// the failed one (or the failed last one's), so those cells, and the last
+// operation's, must hold the same values too.
 #include "EngineTestSupport.h"
 #include "ExpressionGenerator.h"
 #include "MDP10Build.h"
@@ -90,6 +92,48 @@ std::string Shown(ValueCell v) {
     return text;
 }
 
+// The built-in functions that never set the error flag.
+bool DefinedEverywhere(OperationRoutine routine) {
+    for (const char* name :
+         {"SQR", "ABS", "HEAV", "SIGN", "ZERO", "MAX", "MIN", "SIN", "COS", "EXP"}) {
+        for (auto f = operations::FunctionsOneBegin(); f != operations::FunctionsOneEnd(); ++f)
+            if (f->name == name && f->routine == routine)
+                return true;
+        for (auto f = operations::FunctionsTwoBegin(); f != operations::FunctionsTwoEnd(); ++f)
+            if (f->name == name && f->routine == routine)
+                return true;
+    }
+    return false;
+}
+
+// Whether an operation can set its error flag (a failure returns the next cell).
+bool CanFail(const OperationRecord& op) {
+    switch (op.Kind) {
+    case kNegate:
+    case kAdd:
+    case kSubtract:
+    case kMultiply:
+    case kIntPower:
+    case kSquare:
+    case kCube:
+    case kFourthPower:
+        return false;
+    case kDivide:
+    case kMod:
+    case kIntDiv:
+    case kRealPower:
+        return true;
+    default:
+        return !DefinedEverywhere(op.Routine);
+    }
+}
+
+// The cells a run can return: the last operation's and each one after an
+// operation that can fail.
+bool Observable(const std::vector<OperationRecord>& ops, std::size_t i) {
+    return i + 1 == ops.size() || (i > 0 && CanFail(ops[i - 1]));
+}
+
 // Variable values for consecutive runs: ordinary values, zeros (divisions and
 // remainders outside their domain), negatives (roots, logarithms), values that
 // overflow when multiplied, infinities and a NaN, and ordinary values again
@@ -113,12 +157,12 @@ constexpr Setting kSettings[] = {
 
 // Runs `text` through both under every setting in turn; returns the number of
 // disagreements, each reported as a test failure.
-int Disagreements(const std::string& text) {
+template <std::size_t N> int Disagreements(const std::string& text, const Setting (&settings)[N]) {
     ParserWithCells parser;
     OperationList evaluated = Compile(parser, text);
     OperationList reference = Compile(parser, text);
     int differences = 0;
-    for (const Setting& s : kSettings) {
+    for (const Setting& s : settings) {
         parser.SetX(s.x);
         parser.SetY(s.y);
         parser.SetA(s.a);
@@ -134,7 +178,7 @@ int Disagreements(const std::string& text) {
         const auto& b = reference.operations();
         std::size_t firstCell = a.size();
         for (std::size_t i = 0; i < a.size() && firstCell == a.size(); ++i)
-            if (!SameBits(*a[i].ResultCell, *b[i].ResultCell))
+            if (Observable(b, i) && !SameBits(*a[i].ResultCell, *b[i].ResultCell))
                 firstCell = i;
         if (!same || firstCell != a.size()) {
             ++differences;
@@ -155,8 +199,8 @@ int Disagreements(const std::string& text) {
 
 class EvaluatorAgreesWithRoutines : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(EvaluatorAgreesWithRoutines, InEveryCellRunAfterRun) {
-    EXPECT_EQ(Disagreements(GetParam()), 0);
+TEST_P(EvaluatorAgreesWithRoutines, InEveryReturnableCellRunAfterRun) {
+    EXPECT_EQ(Disagreements(GetParam(), kSettings), 0);
 }
 
 // Operands handed on in a register on either side or both, results read two and
@@ -198,12 +242,41 @@ TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {
                 continue; // not an expression, or a literal out of range
             }
             ++compared;
-            differences += Disagreements(text);
+            differences += Disagreements(text, kSettings);
         }
     }
     std::printf("[ evaluator ] %d generated expressions compared, %d differences\n", compared,
                 differences);
     EXPECT_EQ(differences, 0);
 }
+
+// Chains that can fail at each of several places, each failure between
+// successful runs with new values: a failed run returns the cell after the
+// failed operation as the last successful run left it, so every such cell must
+// be written by every run that reaches it, also where its value is handed on in
+// a register (and the failure of the last operation returns its own cell).
+// X = 0, Y = 0 and A = -1 each make one place fail; no two successful runs give
+// the same value.
+constexpr Setting kFailures[] = {
+    {2, 3, 5},    {0, 3, 5},  {7, 11, 13},  {0, 4, 6},  {17, 19, 23}, {3, 0, 5},
+    {29, 31, 37}, {5, 0, 7},  {41, 43, 47}, {2, 3, -1}, {53, 59, 61}, {4, 5, -1},
+    {67, 71, 73}, {0, 0, -1}, {79, 83, 89}, {6, 7, -1}, {0, 5, 7},    {97, 101, 103},
+};
+
+class EvaluatorAfterFailures : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EvaluatorAfterFailures, ReturnsTheCellAnEarlierRunLeft) {
+    EXPECT_EQ(Disagreements(GetParam(), kFailures), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailurePositions, EvaluatorAfterFailures,
+                         ::testing::Values("1/X*2+3", "1/X*2*Y+3", "1/X+1/Y+SQRT(A)",
+                                           "SQRT(A)*2+1/Y*3-1/X", "(1/X+2)*(1/Y+3)", "X*Y/X*A",
+                                           "2*X/Y-X", "X*2+Y*3+1/X", "LN(X)*2+LN(Y)*3",
+                                           "HALF(A)*X+HALF(Y)", "MAX(X,1)/Y+ABS(A)*2", "XMODY+1",
+                                           "XDIVY*2+3", "SQRT(A)+X*Y*A*X*Y*A*X*Y",
+                                           "1/X-X*Y*A*X*Y*A*X*Y+1/Y", "(-1)^(A/2)*X+Y",
+                                           "X*Y*A*X*Y*A*X*Y/X", "SIN(X)*COS(X)/Y+1"),
+                         ExpressionName());
 
 } // namespace
