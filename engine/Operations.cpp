@@ -662,18 +662,24 @@ void PrepareToRun(OperationList& list) {
     // A result goes to its cell when a step reads it from there, when it is the
     // last step's (the run's value), or when the step before can fail (the run
     // then returns this cell as an earlier run left it). No other cell is ever read.
-    std::vector<const ValueCell*> readFromMemory;
+    std::vector<bool> readFromMemory(list.cellCapacity()); // one mark per owned cell
+    const auto markRead = [&](const ValueCell* cell) {
+        if (const std::size_t n = list.cellNumber(cell); n != OperationList::kNotOwned)
+            readFromMemory[n] = true;
+    };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (reads[i] & 1)
-            readFromMemory.push_back(steps[i].a);
+            markRead(steps[i].a);
         if (reads[i] & 2)
-            readFromMemory.push_back(steps[i].b);
+            markRead(steps[i].b);
     }
-    std::sort(readFromMemory.begin(), readFromMemory.end(), std::less<const ValueCell*>());
+    const auto isReadFromMemory = [&](const ValueCell* cell) {
+        const std::size_t n = list.cellNumber(cell);
+        return n != OperationList::kNotOwned && readFromMemory[n];
+    };
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i].store = i + 1 == steps.size() || (i > 0 && canFail(steps[i - 1])) ||
-                         std::binary_search(readFromMemory.begin(), readFromMemory.end(),
-                                            steps[i].result, std::less<const ValueCell*>());
+                         isReadFromMemory(steps[i].result);
     RunRecord& record = list.runRecord();
     record = RunRecord();
     // Unchecked runs for lists without drawing and routines, and without calls:
