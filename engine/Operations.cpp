@@ -618,6 +618,24 @@ bool canFail(const RunStep& step) {
     }
 }
 
+// One mark for each of a list's own cells; other cells are never marked.
+class OwnedCellMarks {
+  public:
+    explicit OwnedCellMarks(const OperationList& list) : list_(list), marks_(list.cellCapacity()) {}
+    void mark(const ValueCell* cell) {
+        if (const std::size_t n = list_.cellNumber(cell); n != OperationList::kNotOwned)
+            marks_[n] = true;
+    }
+    bool marked(const ValueCell* cell) const {
+        const std::size_t n = list_.cellNumber(cell);
+        return n != OperationList::kNotOwned && marks_[n];
+    }
+
+  private:
+    const OperationList& list_;
+    std::vector<bool> marks_;
+};
+
 } // namespace
 
 void PrepareToRun(OperationList& list) {
@@ -625,15 +643,11 @@ void PrepareToRun(OperationList& list) {
     std::vector<RunStep>& steps = list.runStepsToPrepare();
     steps.resize(ops.size());
     // A literal is a cell of the list that no operation writes; it keeps its value.
-    std::vector<bool> written(list.cellCapacity());
+    OwnedCellMarks written(list);
     for (const OperationRecord& op : ops)
-        if (const std::size_t n = list.cellNumber(op.ResultCell); n != OperationList::kNotOwned)
-            written[n] = true;
+        written.mark(op.ResultCell);
     const auto isLiteral = [&](const ValueCell* cell) {
-        if (!cell)
-            return false;
-        const std::size_t n = list.cellNumber(cell);
-        return n != OperationList::kNotOwned && !written[n];
+        return cell && list.ownsCell(cell) && !written.marked(cell);
     };
     bool sinesOrCosines = false;
     const ValueCell* handedOn = nullptr;
@@ -662,24 +676,16 @@ void PrepareToRun(OperationList& list) {
     // A result goes to its cell when a step reads it from there, when it is the
     // last step's (the run's value), or when the step before can fail (the run
     // then returns this cell as an earlier run left it). No other cell is ever read.
-    std::vector<bool> readFromMemory(list.cellCapacity()); // one mark per owned cell
-    const auto markRead = [&](const ValueCell* cell) {
-        if (const std::size_t n = list.cellNumber(cell); n != OperationList::kNotOwned)
-            readFromMemory[n] = true;
-    };
+    OwnedCellMarks readFromMemory(list);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (reads[i] & 1)
-            markRead(steps[i].a);
+            readFromMemory.mark(steps[i].a);
         if (reads[i] & 2)
-            markRead(steps[i].b);
+            readFromMemory.mark(steps[i].b);
     }
-    const auto isReadFromMemory = [&](const ValueCell* cell) {
-        const std::size_t n = list.cellNumber(cell);
-        return n != OperationList::kNotOwned && readFromMemory[n];
-    };
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i].store = i + 1 == steps.size() || (i > 0 && canFail(steps[i - 1])) ||
-                         isReadFromMemory(steps[i].result);
+                         readFromMemory.marked(steps[i].result);
     RunRecord& record = list.runRecord();
     record = RunRecord();
     // Unchecked runs for lists without drawing and routines, and without calls:

@@ -558,6 +558,20 @@ Words divideRecursively(const Words& numerator, const Words& den, std::size_t m,
 
 } // namespace
 
+// Numerator and divisor scaled alike so that the divisor's top word is at least
+// kBase / 2, as the long division's quotient estimates need.
+struct Normalised {
+    Words num;
+    Words den;
+};
+Normalised normalised(const Words& numerator, const Words& divisor) {
+    const Word scale = kBase / (divisor.back() + 1);
+    Normalised out{scaleByWord(numerator, scale), scaleByWord(divisor, scale)};
+    trim(out.num);
+    trim(out.den);
+    return out;
+}
+
 // Long division word by word for short operands; longer ones are divided by
 // halves of the quotient, whose products use the fast multiplication, in blocks
 // of the divisor's length from the top.
@@ -567,12 +581,7 @@ Words divide(const Words& numerator, const Words& divisor) {
     const std::size_t n = divisor.size();
     if (n == 1)
         return divideByWord(numerator, divisor[0]);
-    // Scale both so that the divisor's top word is at least kBase / 2.
-    const Word scale = kBase / (divisor.back() + 1);
-    Words den = scaleByWord(divisor, scale);
-    trim(den);
-    Words num = scaleByWord(numerator, scale);
-    trim(num);
+    auto [num, den] = normalised(numerator, divisor);
     const std::size_t m = num.size() - n;
     if (n < kRecursiveDivisionWords || m < kRecursiveDivisionWords) {
         Words remainder;
@@ -606,11 +615,7 @@ Words divideByLongDivision(const Words& numerator, const Words& divisor) {
         return {};
     if (divisor.size() == 1)
         return divideByWord(numerator, divisor[0]);
-    const Word scale = kBase / (divisor.back() + 1);
-    Words den = scaleByWord(divisor, scale);
-    trim(den);
-    Words num = scaleByWord(numerator, scale);
-    trim(num);
+    const auto [num, den] = normalised(numerator, divisor);
     Words remainder;
     return divideNormalised(num, den, &remainder);
 }
