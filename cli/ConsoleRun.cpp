@@ -30,6 +30,17 @@ int cannotRead(const InputText& input) {
     return StatusCode(ExitStatus::BadArguments);
 }
 
+// The longest of the texts and of the regular files still to be read.
+std::size_t largestInput(const std::vector<std::string>& sheets,
+                         const std::vector<std::string>& files) {
+    std::size_t largest = 0;
+    for (const std::string& sheet : sheets)
+        largest = std::max(largest, sheet.size());
+    for (const std::string& file : files)
+        largest = std::max(largest, regularFileSize(file));
+    return largest;
+}
+
 int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)()) {
     // The streams start only for a command that uses them (ConsoleStreams.h).
     const bool longArithmetic =
@@ -84,6 +95,9 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
     // Documents are read by the Qt program: hand over before any input is read.
     if (!qt && std::any_of(files.begin(), files.end(), isDocumentFile))
         return handOver();
+    // The heap is prepared before the files are read, so that their text lies
+    // on it as well (LargeInput.h).
+    PrepareHeapForInput(largestInput(sheets, files));
     for (const std::string& file : files) {
         if (isDocumentFile(file)) {
             // A damaged document stops the run before anything is calculated.
@@ -104,10 +118,7 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
             return cannotRead(input);
         sheets.push_back(std::move(input.text));
     }
-    std::size_t largest = 0;
-    for (const std::string& sheet : sheets)
-        largest = std::max(largest, sheet.size());
-    PrepareHeapForInput(largest);
+    PrepareHeapForInput(largestInput(sheets, {}));
     return runSheetsOnStandardOutput(sheets, decimals);
 }
 
