@@ -47,6 +47,12 @@ char normalisedForParser(char c) {
     return c;
 }
 
+// The first byte of everything SubstituteConstants replaces.
+bool mayNeedSubstitution(char c) {
+    return c == 'P' || c == 'p' || c == 'L' || c == 'l' || c == '%' ||
+           static_cast<unsigned char>(c) == 0xEF;
+}
+
 std::string_view trimmed(std::string_view text) {
     std::size_t first = 0, last = text.size();
     while (first < last && isControlOrBlank(text[first]))
@@ -97,13 +103,18 @@ std::string FinishGathering(std::string joined) {
     const std::size_t last = first + inner.size();
     char* const out = e.data();
     std::size_t kept = 0;
+    bool substitute = false;
     for (std::size_t i = first; i < last; ++i) {
         const char c = out[i];
         out[kept] = c;
         kept += (c != '\r' && c != '\n' && c != ' ');
+        substitute |= mayNeedSubstitution(c);
     }
     e.resize(kept);
-    return SubstituteConstants(std::move(e));
+    // The same scan told whether anything is to be replaced.
+    if (!substitute)
+        return e;
+    return SubstituteConstants(std::string_view(e));
 }
 
 std::string WithLeadingSignFixed(std::string text) {
@@ -120,15 +131,6 @@ std::string WithLeadingSignFixed(std::string text) {
 // One scan: "PI" and "LE" share no letter and the replacements hold none, so
 // replacing the words one after the other, and then the percent signs, gives
 // the same text.
-namespace {
-
-bool mayNeedSubstitution(char c) {
-    return c == 'P' || c == 'p' || c == 'L' || c == 'l' || c == '%' ||
-           static_cast<unsigned char>(c) == 0xEF;
-}
-
-} // namespace
-
 std::string SubstituteConstants(std::string text) {
     for (const char c : text)
         if (mayNeedSubstitution(c))
