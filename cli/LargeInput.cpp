@@ -17,8 +17,11 @@ namespace {
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // Heap a compile writes per byte of input: about 25 for a sheet of numbers, 45
-// for one of function calls. Room that is not touched costs nothing below.
+// for one of function calls. Filling pages in costs for each page, so a small
+// heap gets about what it uses; a large one gets room to spare, since room that
+// is not touched costs nothing.
 constexpr std::size_t kHeapPerInputByte = 48;
+constexpr std::size_t kRoomPerInputByte = 96;
 constexpr std::size_t kMostHeap = std::size_t(1) << 30;
 // Below this much heap, filling in the pages by one call costs less than the
 // first huge page (zeroing 2 MiB).
@@ -101,10 +104,11 @@ void PrepareHeapForInput(std::size_t inputBytes) {
     if (heap < kSmallHeap) {
         if (heap >= 64 * kPage)
             fillInHeap(heap);
+        prepared = heap;
     } else {
-        growOnHugePages(heap);
+        prepared = std::min(inputBytes * kRoomPerInputByte, kMostHeap);
+        growOnHugePages(prepared);
     }
-    prepared = heap;
 #else
     (void)inputBytes;
 #endif
