@@ -8,6 +8,7 @@
 #include "LongArithmeticCommand.h"
 #include "RawMode.h"
 #include "SheetMode.h"
+#include "TextDecoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,7 +31,19 @@ int cannotRead(const InputText& input) {
     return StatusCode(ExitStatus::BadArguments);
 }
 
-int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)()) {
+// The longest of the texts and of the regular files still to be read.
+std::size_t largestInput(const std::vector<std::string>& sheets,
+                         const std::vector<std::string>& files) {
+    std::size_t largest = 0;
+    for (const std::string& sheet : sheets)
+        largest = std::max(largest, sheet.size());
+    for (const std::string& file : files)
+        largest = std::max(largest, regularFileSize(file));
+    return largest;
+}
+
+int run(const std::vector<std::string>& args, const QtCommands* qt,
+        int (*handOver)(const std::string* readInput)) {
     // The streams start only for a command that uses them (ConsoleStreams.h).
     const bool longArithmetic =
         !args.empty() && (args[0] == "--long" || args[0] == "--perm" || args[0] == "--comb");
@@ -41,12 +54,13 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
         if (auto status = qt->run(args, ConsoleIn(), ConsoleOut(), ConsoleErr()))
             return *status;
     } else if (console::SelectsQtCommand(args)) {
-        return handOver();
+        return handOver(nullptr);
     }
 
     bool raw = false, ops = false;
     int decimals = 2;
     std::vector<std::string> sheets, files;
+    std::vector<std::size_t> fromStandardInput; // the sheets read from it
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--raw") {
@@ -67,7 +81,7 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
             return StatusCode(ExitStatus::Done);
         } else if (arg == "--version") {
             if (!qt)
-                return handOver();
+                return handOver(nullptr);
             ConsoleOut() << qt->versionText();
             return StatusCode(ExitStatus::Done);
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
@@ -83,7 +97,10 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
         return usage();
     // Documents are read by the Qt program: hand over before any input is read.
     if (!qt && std::any_of(files.begin(), files.end(), isDocumentFile))
-        return handOver();
+        return handOver(nullptr);
+    // The heap is prepared before the files are read, so that their text lies
+    // on it as well (LargeInput.h).
+    PrepareHeapForInput(largestInput(sheets, files));
     for (const std::string& file : files) {
         if (isDocumentFile(file)) {
             // A damaged document stops the run before anything is calculated.
@@ -93,25 +110,37 @@ int run(const std::vector<std::string>& args, const QtCommands* qt, int (*handOv
             sheets.push_back(std::move(*sheet));
             continue;
         }
+        if (file == "-")
+            fromStandardInput.push_back(sheets.size());
         InputText input = file == "-" ? readStandardInput(ConsoleIn()) : readInputFile(file);
         if (!input.ok())
             return cannotRead(input);
         sheets.push_back(std::move(input.text));
     }
     if (sheets.empty()) {
+        fromStandardInput.push_back(sheets.size());
         InputText input = readStandardInput(ConsoleIn());
         if (!input.ok())
             return cannotRead(input);
         sheets.push_back(std::move(input.text));
     }
-    std::size_t largest = 0;
-    for (const std::string& sheet : sheets)
-        largest = std::max(largest, sheet.size());
-    PrepareHeapForInput(largest);
+    // This program decodes UTF-8 only: it is linked with a static C library,
+    // whose GB18030 converter would be loaded from the system's C library, of
+    // whatever version that is. The Qt program calculates such sheets.
+    if (!qt && !std::all_of(sheets.begin(), sheets.end(), qhsheet::IsValidUtf8)) {
+        if (fromStandardInput.empty())
+            return handOver(nullptr);
+        std::string readInput;
+        for (const std::size_t sheet : fromStandardInput)
+            readInput += sheets[sheet];
+        return handOver(&readInput);
+    }
+    PrepareHeapForInput(largestInput(sheets, {}));
     return runSheetsOnStandardOutput(sheets, decimals);
 }
 
-int runGuarded(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)()) {
+int runGuarded(const std::vector<std::string>& args, const QtCommands* qt,
+               int (*handOver)(const std::string* readInput)) {
     try {
         return run(args, qt, handOver);
     } catch (const std::bad_alloc&) {
@@ -150,6 +179,7 @@ int finishOutput(int status) {
 
 } // namespace
 
-int RunConsole(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)()) {
+int RunConsole(const std::vector<std::string>& args, const QtCommands* qt,
+               int (*handOver)(const std::string* readInput)) {
     return finishOutput(runGuarded(args, qt, handOver));
 }

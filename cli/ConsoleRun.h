@@ -4,7 +4,8 @@
 //   qhcalc-cli      links no Qt: sheets, -e, standard input, --raw, --long,
 //                   --perm, --comb and --help run in it; for every other command
 //                   it hands the same arguments over to the second program
-//                   (see QtProgram.h) before reading any input.
+//                   (see QtProgram.h) before reading any input, and so it does
+//                   for sheets that are not UTF-8 (read as GB18030), once read.
 //   qhcalc-cli-qt   beside it (installed under libexec/qhcalc/): the same run
 //                   with the commands that need Qt (documents, --pdf, --lite,
 //                   --base, --measure, --loan, --version).
@@ -27,8 +28,10 @@ struct QtCommands {
 };
 
 // Runs the arguments (argv[1..]) with standard input and output. Without
-// `qt`, a run that needs Qt calls `handOver` instead, before anything is read
-// or written, and returns its status. Every failure ends with a message and a
-// status: nothing escapes as an exception; output that could not be written
-// makes the status 1.
-int RunConsole(const std::vector<std::string>& args, const QtCommands* qt, int (*handOver)());
+// `qt`, a run that needs Qt calls `handOver` instead, before anything is
+// written, and returns its status; `handOver` is given what was read of the
+// standard input (nullptr when nothing was). Every failure ends with a message
+// and a status: nothing escapes as an exception; output that could not be
+// written makes the status 1.
+int RunConsole(const std::vector<std::string>& args, const QtCommands* qt,
+               int (*handOver)(const std::string* readInput));

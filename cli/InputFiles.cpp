@@ -81,6 +81,13 @@ InputText readInputFile(const std::string& path) {
     return input;
 }
 
+std::size_t regularFileSize(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxInputBytes)
+        return 0;
+    return std::size_t(info.st_size);
+}
+
 InputText readStandardInput(std::istream& in) {
     return readBounded(in, "standard input");
 }

@@ -21,6 +21,8 @@ struct InputText {
 };
 
 InputText readInputFile(const std::string& path);
+// The size of a regular file of at most kMaxInputBytes; 0 for anything else.
+std::size_t regularFileSize(const std::string& path);
 InputText readStandardInput(std::istream& in);
 
 // Whether a sheet file is a document (".qhc" in any letter case).

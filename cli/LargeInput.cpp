@@ -7,28 +7,51 @@
 #if defined(__GLIBC__) && defined(__linux__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #define QH_HEAP_CONTROLS 1
 #endif
 
 #if defined(QH_HEAP_CONTROLS)
 namespace {
 
-// A smaller input's storage: the heap grown once and its pages filled in by
-// one call, instead of a fault at the first touch of each page.
-void prefaultHeap(std::size_t bytes) {
-    constexpr std::size_t kPage = 4096;
-    constexpr std::size_t kWorthIt = 64 * kPage;
-    if (bytes < kWorthIt)
-        return;
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+// Heap a compile writes per byte of input: about 25 for a sheet of numbers, 45
+// for one of function calls. Filling pages in costs for each page, so a small
+// heap gets about what it uses; a large one gets room to spare, since room that
+// is not touched costs nothing.
+constexpr std::size_t kHeapPerInputByte = 48;
+constexpr std::size_t kRoomPerInputByte = 96;
+constexpr std::size_t kMostHeap = std::size_t(1) << 30;
+// Below this much heap, filling in the pages by one call costs less than the
+// first huge page (zeroing 2 MiB).
+constexpr std::size_t kSmallHeap = std::size_t(512) << 10;
+// The C library's largest mmap threshold: blocks below it come from the heap
+// and go back to it when freed.
+constexpr int kLargestMmapThreshold = 32 << 20;
+// The C library's chunk header, and the default of M_TOP_PAD.
+constexpr std::size_t kChunkHeader = 2 * sizeof(std::size_t);
+constexpr int kDefaultTopPad = 128 << 10;
+
+// The heap already prepared, in bytes (the raw mode prepares again for a
+// longer line).
+std::size_t prepared = 0;
+
+std::uintptr_t address(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
+
+// A small heap: grown once and its pages filled in by one call, instead of a
+// fault at the first touch of each page.
+void fillInHeap(std::size_t bytes) {
     if (mallopt(M_MMAP_THRESHOLD, int(2 * bytes)) == 0 ||
         mallopt(M_TRIM_THRESHOLD, int(2 * bytes)) == 0)
         return;
     void* block = std::malloc(bytes);
     if (!block)
         return;
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t begin = (at + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t end = (at + bytes) & ~(kPage - 1);
+    const std::uintptr_t begin = (address(block) + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (address(block) + bytes) & ~(kPage - 1);
 #if defined(MADV_POPULATE_WRITE)
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
@@ -36,42 +59,56 @@ void prefaultHeap(std::size_t bytes) {
     std::free(block); // joins the heap's top, which the trim threshold keeps
 }
 
+// A large heap: the heap's end moved up by `bytes` in one step, and every whole
+// huge page of the new stretch marked for huge pages. The stretch starts at a
+// huge-page boundary: a block that is never freed, and never touched, fills the
+// heap up to it, so that the heap's next blocks start on a fresh huge page. A
+// huge page then comes at the first touch of each 2 MiB actually used: one
+// fault and the zeroing of what is used, instead of a fault per 4 KiB.
+void growOnHugePages(std::size_t bytes) {
+    if (mallopt(M_MMAP_THRESHOLD, kLargestMmapThreshold) == 0 ||
+        mallopt(M_TRIM_THRESHOLD, int(std::min(2 * bytes, kMostHeap))) == 0)
+        return;
+    // The heap's free top ends at the program break.
+    const std::uintptr_t top = address(sbrk(0)) - mallinfo2().keepcost;
+    // The filler's chunk ends where the next chunk's header sits, just below
+    // the boundary, so that the header's write touches no page above it.
+    const std::uintptr_t boundary =
+        (address(sbrk(0)) + kChunkHeader + kPage + kHugePage - 1) & ~(kHugePage - 1);
+    const std::size_t fillerChunk = boundary - kChunkHeader - top;
+    // A chunk holds its request and one word, in steps of two words.
+    const std::size_t fillerRequest = fillerChunk - sizeof(std::size_t);
+    // Larger than the free top: the heap grows, by the filler and the pad.
+    mallopt(M_TOP_PAD, int(bytes));
+    void* filler = std::malloc(fillerRequest);
+    mallopt(M_TOP_PAD, kDefaultTopPad);
+    if (!filler)
+        return;
+    if (address(filler) != top + kChunkHeader) {
+        std::free(filler); // not from the top: the heap stays as it was
+        return;
+    }
+    const std::uintptr_t end = address(sbrk(0)) & ~(kHugePage - 1);
+    if (end > boundary)
+        madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
+}
+
 } // namespace
 #endif
 
 void PrepareHeapForInput(std::size_t inputBytes) {
 #if defined(QH_HEAP_CONTROLS)
-    constexpr std::size_t kSmallInput = 64 * 1024;
-    constexpr std::size_t kHeapPerInputByte = 48; // a sheet's compile uses about 37
-    constexpr std::size_t kMostHeap = std::size_t(1) << 30;
-    constexpr std::size_t kHugePage = std::size_t(2) << 20;
-    // Blocks below the C library's largest mmap threshold (32 MiB), so that
-    // they come from the heap and go back to it when freed.
-    constexpr std::size_t kBlock = std::size_t(16) << 20;
-    if (inputBytes < kSmallInput) {
-        prefaultHeap(inputBytes * kHeapPerInputByte);
-        return;
-    }
     const std::size_t heap = std::min(inputBytes * kHeapPerInputByte, kMostHeap);
-    if (mallopt(M_MMAP_THRESHOLD, int(2 * kBlock)) == 0 ||
-        mallopt(M_TRIM_THRESHOLD, int(heap + kBlock)) == 0)
+    if (heap <= prepared)
         return;
-    void* blocks[kMostHeap / kBlock];
-    std::size_t count = 0;
-    for (std::size_t grown = 0; grown < heap; grown += kBlock) {
-        void* block = std::malloc(kBlock);
-        if (!block)
-            break;
-        blocks[count++] = block;
-        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(block);
-        const std::uintptr_t begin = (at + kHugePage - 1) & ~(kHugePage - 1);
-        const std::uintptr_t end = (at + kBlock) & ~(kHugePage - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    if (heap < kSmallHeap) {
+        if (heap >= 64 * kPage)
+            fillInHeap(heap);
+        prepared = heap;
+    } else {
+        prepared = std::min(inputBytes * kRoomPerInputByte, kMostHeap);
+        growOnHugePages(prepared);
     }
-    // Freed in reverse, they join the heap's top, which the trim threshold keeps.
-    while (count > 0)
-        std::free(blocks[--count]);
 #else
     (void)inputBytes;
 #endif

@@ -4,9 +4,11 @@
 // 4 KiB page is a page fault, and those cost more than the compile itself.
 #include <cstddef>
 
-// Before a large input is calculated: grows the C library's heap once to about
-// what the compile will use, asks the kernel to back it with huge pages where
-// it can, and has the heap keep what is freed, so the compile's storage costs a
-// few hundred page faults instead of thousands. Nothing happens for small
-// inputs or on systems without these controls.
+// Before an input is read and calculated: grows the C library's heap once and
+// has it keep what is freed. Up to 512 KiB (about what the compile will use)
+// the heap's pages are filled in by one call; a larger heap gets room to spare,
+// starts on a huge-page boundary and is marked for huge pages, so that each
+// 2 MiB the compile uses costs one page fault instead of 512. Nothing happens for tiny inputs or on
+// systems without these controls. Called again with a longer input (the raw
+// mode, line by line), it grows the heap again only when more is needed.
 void PrepareHeapForInput(std::size_t inputBytes);

@@ -35,7 +35,7 @@ std::string versionText() {
 
 constexpr QtCommands kQtCommands = {runQtCommand, versionText, readDocumentSheet};
 
-int noHandOver() {
+int noHandOver(const std::string*) {
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -24,13 +25,41 @@ std::string ownFolder() {
     return self.substr(0, self.rfind('/') + 1);
 }
 
+// Makes `text` the standard input, from a file in memory.
+bool replaceStandardInput(const std::string& text) {
+    const int file = memfd_create("qhcalc-cli standard input", MFD_CLOEXEC);
+    if (file < 0)
+        return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t done = write(file, text.data() + written, text.size() - written);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            break;
+        written += std::size_t(done);
+    }
+    // dup2 leaves the close-on-exec mark off the standard input.
+    const bool replaced =
+        written == text.size() && lseek(file, 0, SEEK_SET) == 0 && dup2(file, 0) == 0;
+    const int reason = errno;
+    close(file);
+    errno = reason;
+    return replaced;
+}
+
 } // namespace
 
 void KeepProgramArguments(char** argv) {
     keptArguments = argv;
 }
 
-int HandOverToQtProgram() {
+int HandOverToQtProgram(const std::string* readInput) {
+    if (readInput && !replaceStandardInput(*readInput)) {
+        std::fprintf(stderr, "qhcalc-cli: cannot hand the standard input to %s: %s\n", kQtProgram,
+                     std::strerror(errno));
+        return StatusCode(ExitStatus::Failed);
+    }
     const std::string folder = ownFolder();
     const std::string candidates[] = {folder + kQtProgram,
                                       folder + QHCALC_QT_PROGRAM_FROM_BIN + "/" + kQtProgram};

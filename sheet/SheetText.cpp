@@ -1,5 +1,8 @@
 #include "SheetText.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qhsheet {
 
 namespace {
@@ -47,6 +50,49 @@ char normalisedForParser(char c) {
     return c;
 }
 
+// The first byte of everything SubstituteConstants replaces.
+bool mayNeedSubstitution(char c) {
+    return c == 'P' || c == 'p' || c == 'L' || c == 'l' || c == '%' ||
+           static_cast<unsigned char>(c) == 0xEF;
+}
+
+// Eight bytes at a time: each test below is true when some byte of the word is
+// of its kind (a borrow only crosses from a byte that is itself of the kind).
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t loadWord(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Some byte below `bound` (at most 128) or from 128 up.
+bool hasByteBelowOrHigh(std::uint64_t word, unsigned char bound) {
+    return ((word - kEachByte * bound) | word) & kHighBits;
+}
+
+// Some byte equal to `value`, for a word without high bits.
+bool hasByte(std::uint64_t word, unsigned char value) {
+    const std::uint64_t x = word ^ (kEachByte * value);
+    return (x - kEachByte) & ~x & kHighBits;
+}
+
+// Whether the gathering loop must look at some byte of the word: a control
+// code, a blank, the apostrophe or anything beyond ASCII.
+bool gatheringLooksAt(std::uint64_t word) {
+    return hasByteBelowOrHigh(word, '\'' + 1);
+}
+
+// Whether the finishing loop must look at some byte of the word: a blank or a
+// control code, or a byte SubstituteConstants looks at.
+bool finishingLooksAt(std::uint64_t word) {
+    if (hasByteBelowOrHigh(word, ' ' + 1))
+        return true;
+    const std::uint64_t lower = word | (kEachByte * 0x20); // ASCII letters in lower case
+    return hasByte(word, '%') || hasByte(lower, 'p') || hasByte(lower, 'l');
+}
+
 std::string_view trimmed(std::string_view text) {
     std::size_t first = 0, last = text.size();
     while (first < last && isControlOrBlank(text[first]))
@@ -65,6 +111,17 @@ std::string GatherSheetText(std::string_view text) {
     bool comment = false;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
+        // Outside comments, runs of digits and operators eight bytes at a time.
+        while (!comment && n - i >= 8) {
+            const std::uint64_t word = loadWord(text.data() + i);
+            if (gatheringLooksAt(word))
+                break;
+            std::memcpy(out + kept, &word, sizeof word);
+            kept += 8;
+            i += 8;
+        }
+        if (i == n)
+            break;
         const unsigned char c = static_cast<unsigned char>(text[i]);
         // Only line feed, carriage return, the apostrophe and the lead byte of
         // U+2028/U+2029 need a look; digits and operators go straight through.
@@ -97,13 +154,29 @@ std::string FinishGathering(std::string joined) {
     const std::size_t last = first + inner.size();
     char* const out = e.data();
     std::size_t kept = 0;
+    bool substitute = false;
     for (std::size_t i = first; i < last; ++i) {
+        // Eight bytes at a time while none is to be dropped or substituted.
+        while (last - i >= 8) {
+            const std::uint64_t word = loadWord(out + i);
+            if (finishingLooksAt(word))
+                break;
+            std::memcpy(out + kept, &word, sizeof word);
+            kept += 8;
+            i += 8;
+        }
+        if (i == last)
+            break;
         const char c = out[i];
         out[kept] = c;
         kept += (c != '\r' && c != '\n' && c != ' ');
+        substitute |= mayNeedSubstitution(c);
     }
     e.resize(kept);
-    return SubstituteConstants(std::move(e));
+    // The same scan told whether anything is to be replaced.
+    if (!substitute)
+        return e;
+    return SubstituteConstants(std::string_view(e));
 }
 
 std::string WithLeadingSignFixed(std::string text) {
@@ -120,15 +193,6 @@ std::string WithLeadingSignFixed(std::string text) {
 // One scan: "PI" and "LE" share no letter and the replacements hold none, so
 // replacing the words one after the other, and then the percent signs, gives
 // the same text.
-namespace {
-
-bool mayNeedSubstitution(char c) {
-    return c == 'P' || c == 'p' || c == 'L' || c == 'l' || c == '%' ||
-           static_cast<unsigned char>(c) == 0xEF;
-}
-
-} // namespace
-
 std::string SubstituteConstants(std::string text) {
     for (const char c : text)
         if (mayNeedSubstitution(c))

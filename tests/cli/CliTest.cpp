@@ -115,6 +115,43 @@ TEST(Program, VersionNamesTheLicense) {
     EXPECT_EQ(code, 0);
 }
 
+// The front end reads UTF-8 alone: a sheet in GB18030 ("50％+1" below) goes to
+// the Qt program with the same arguments and what was read of the standard
+// input, which it then reads again.
+struct Gb18030Case {
+    const char* name;
+    std::string arguments; // FILE stands for a file holding the sheet
+    std::string input;     // for printf, so in octal escapes
+    int exitCode;
+    std::string out;
+};
+
+TEST(Program, HandsSheetsInGb18030ToTheQtProgram) {
+    const std::string sheet = "50\xa3\xa5 '\xd6\xf7\xb0\xe5\n+1\n";
+    const std::string file = testing::TempDir() + "gb18030-sheet.txt";
+    FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(sheet.data(), 1, sheet.size(), out);
+    std::fclose(out);
+    const Gb18030Case cases[] = {
+        {"file", "FILE", "", 0, "1.50\n"},
+        {"standard_input", "", "50\\243\\245+1", 0, "1.50\n"},
+        {"utf8_input_then_file", "- FILE", "2+3", 0, "5.00\n1.50\n"},
+        {"invalid_input_then_file", "- FILE", "1+", 1, "0\n表达式无效,无法计算结果!\n1.50\n"},
+        {"expression", "-e '50\xa3\xa5+1' --decimals 1", "", 0, "1.5\n"},
+    };
+    for (const Gb18030Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string arguments = c.arguments;
+        if (const auto at = arguments.find("FILE"); at != std::string::npos)
+            arguments.replace(at, 4, file);
+        int code = -1;
+        EXPECT_EQ(run(arguments, c.input, &code), c.out);
+        EXPECT_EQ(code, c.exitCode);
+    }
+    std::remove(file.c_str());
+}
+
 TEST(Program, IgnoresACommaDecimalLocale) {
     int code = -1;
     EXPECT_EQ(run("--raw", "1.5*2\\n", &code), "ok 3 calcerror=0\n");

@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                       GatherCase{"ModWithoutBlanks", {"+(3 mod 2)"}, "(3mod2)"},
                       GatherCase{"ApostropheCutsItsLineOnly", {"1'+2", "+3"}, "1+3"},
                       GatherCase{"OnlyComments", {"'a", "'b"}, ""},
+                      GatherCase{"LongRunsOfDigitsAndOperators",
+                                 {"12345678.9+(1234567*2)'comment text", "+1000000000/3"},
+                                 "12345678.9+(1234567*2)+1000000000/3"},
+                      GatherCase{"SubstitutionsAfterLongRuns",
+                                 {"1234567890123*PI+9876543210/100%", "+12345678 LE"},
+                                 "1234567890123*3.14159265358979324+9876543210/100/100+"
+                                 "123456782.71828182845904523"},
                       GatherCase{"ControlsTrimmedAtEnds",
                                  {"\x01"
                                   "5\x02"},
