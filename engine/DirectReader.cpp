@@ -176,6 +176,11 @@ class Reader {
     }
 
     bool read() { return parse(); }
+    // Reads without making the operations' nodes, for a text not built.
+    bool readOnly() {
+        keepOperations_ = false;
+        return parse();
+    }
 
     bool build(OperationList& list);
 
@@ -195,6 +200,11 @@ class Reader {
         nodes_.emplace_back(kind, left, right);
         return std::int32_t(nodes_.size() - 1);
     }
+    // An operation's node; none when only the reading is asked for (the parse
+    // reads the nodes of leaves only).
+    std::int32_t newOperation(std::uint8_t kind, std::int32_t left, std::int32_t right = -1) {
+        return keepOperations_ ? newNode(kind, left, right) : -1;
+    }
     Pending popPending() {
         const Pending top = pending_.back();
         pending_.pop_back();
@@ -211,6 +221,7 @@ class Reader {
     const FunctionTable& two_;
     Tokenizer tokenizer_;
     bool overflows_ = false; // a literal lies beyond the extended range
+    bool keepOperations_ = true;
     std::vector<Node>& nodes_;
     std::vector<Operand>& operands_;
     std::vector<Pending>& pending_;
@@ -373,7 +384,7 @@ bool Reader::reduce() {
         // "-2^X" is also the power of the signed literal -2.
         if (!a.bracketed && a.numberBase)
             forms |= bit(kRecPower);
-        a.set(newNode(kNegate, a.node), forms, false, true, false);
+        a.set(newOperation(kNegate, a.node), forms, false, true, false);
         return true;
     }
     const Operand& b = operands_.back();
@@ -393,7 +404,7 @@ bool Reader::reduce() {
     const bool numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
                             nodes_[std::size_t(a.node)].kind == kNumber;
     // A square, cube or fourth power: the exponent makes no cell.
-    const std::int32_t made = newNode(kind, a.node, isUnaryKind(kind) ? -1 : b.node);
+    const std::int32_t made = newOperation(kind, a.node, isUnaryKind(kind) ? -1 : b.node);
     operands_.pop_back();
     a.set(made, bit(id), false, a.startsWithMinus, numberBase);
     return true;
@@ -415,14 +426,15 @@ bool Reader::closeBracket() {
     const std::string_view name = nameAt(opened.name);
     std::int32_t node = -1;
     if (opened.arguments == 1 && one_.find(name)) {
-        node = newNode(kFunctionOne, popNode());
+        node = newOperation(kFunctionOne, popNode());
     } else if (opened.arguments == 2 && two_.find(name)) {
         const std::int32_t right = popNode();
-        node = newNode(kFunctionTwo, popNode(), right);
+        node = newOperation(kFunctionTwo, popNode(), right);
     } else {
         return false;
     }
-    nodes_[std::size_t(node)].name = opened.name;
+    if (node >= 0)
+        nodes_[std::size_t(node)].name = opened.name;
     operands_.emplace_back(node, bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo),
                            false, false);
     return true;
@@ -536,19 +548,32 @@ bool Reader::build(OperationList& list) {
 
 } // namespace
 
+namespace {
+
+thread_local Scratch scratch;
+
+struct Trim {
+    ~Trim() { scratch.trim(); } // also when the build raises
+};
+
+} // namespace
+
 bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list) {
-    thread_local Scratch scratch;
-    struct Trim {
-        ~Trim() { scratch.trim(); } // also when the build raises
-    } trim;
+    const Trim trim;
     Reader reader(text, variables, functionsOne, functionsTwo, scratch);
     OperationList built;
     const bool read = reader.read() && reader.build(built);
     if (read)
         list = std::move(built);
     return read;
+}
+
+bool ReadsAsTerm(std::string_view text, const VariableTable& variables,
+                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo) {
+    const Trim trim;
+    return Reader(text, variables, functionsOne, functionsTwo, scratch).readOnly();
 }
 
 } // namespace qhengine

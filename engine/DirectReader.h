@@ -25,4 +25,10 @@ bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list);
 
+// Whether the text (prepared, as above) reads as one term. True only when the
+// recognisers accept it as a term (a valid term, however deep or long); false
+// when the reader declines, which says nothing either way.
+bool ReadsAsTerm(std::string_view text, const VariableTable& variables,
+                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo);
+
 } // namespace qhengine

@@ -1,4 +1,5 @@
 #include "Recognizer.h"
+#include "DirectReader.h"
 #include "NumberLiteral.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
         nearest[std::size_t(level)] = q;
     }
     buildBoundaryTables();
+    readerBudget_ = 2 * std::size_t(n) + 1024;
     if (n >= kTableThreshold) {
         buildOccurrenceTables();
         buildShapeTables();
@@ -143,7 +145,60 @@ bool Recognizer::cannotBeTerm(Range r) const {
         return true;
     if (!canBegin_[std::size_t(r.begin)] || !canEnd_[std::size_t(r.end) - 1])
         return true;
-    return commaIsOperator_ && shape_.firstForbidden(kAnyForm, r.begin) < r.end;
+    if (commaIsOperator_ && shape_.firstForbidden(kAnyForm, r.begin) < r.end)
+        return true;
+    // A term that does not end with a bracket ends with a variable or a literal:
+    // the whole term, or the operand after its last operator (a right operand,
+    // a negation's or a power's exponent, recursively).
+    return text_[std::size_t(r.end) - 1] != ')' && lastLeafStart(r.end) < r.begin && !isLeaf(r);
+}
+
+bool Recognizer::isLeaf(Range r) const {
+    return IsVariable(r) || IsNumber(r);
+}
+
+std::int32_t Recognizer::lastLeafStart(std::int32_t end) const {
+    if (end == leafEnd_)
+        return leafStart_;
+    // Looked for from `end` backwards: a variable's name is at most
+    // maxVariableName_ long, and a literal holds digits, its separator, an E,
+    // a sign first or after the E, or is (-)PI. Past both, no variable or
+    // literal can begin; a long run of literal characters is not searched.
+    constexpr std::int32_t kSearchLimit = 128;
+    const auto afterOperator = [&](std::int32_t s) {
+        const char before = text_[std::size_t(s) - 1];
+        if (before == '+' || before == '-' || before == '*' || before == '/' || before == '^')
+            return true;
+        if (s < 3)
+            return false;
+        const std::string_view word = text_.substr(std::size_t(s) - 3, 3);
+        return word == "DIV" || word == "MOD";
+    };
+    const auto inLiteral = [&](std::int32_t j) {
+        const char c = text_[std::size_t(j)];
+        if (isDigit(c) || c == 'E' || c == 'P' || c == 'I' ||
+            separator_.find(c) != std::string::npos)
+            return true;
+        return (c == '+' || c == '-') && j > 0 && text_[std::size_t(j) - 1] == 'E';
+    };
+    std::int32_t found = -1;
+    bool literalPossible = true; // a literal may still begin before s
+    for (std::int32_t s = end - 1; s >= 1; --s) {
+        if (afterOperator(s) && isLeaf({s, end})) {
+            found = s;
+            break;
+        }
+        literalPossible = literalPossible && inLiteral(s);
+        if (!literalPossible && std::size_t(end - s) >= maxVariableName_)
+            break;
+        if (end - s >= kSearchLimit) {
+            found = end;
+            break;
+        }
+    }
+    leafEnd_ = end;
+    leafStart_ = found;
+    return found;
 }
 
 bool Recognizer::rejectedByShape(RecognizerSet allowed, Range r) const {
@@ -216,6 +271,14 @@ std::int32_t Recognizer::findToken(const SplitterRule& rule, std::int32_t from,
     return rule.word ? findWord(rule.token, from, to) : find(rule.token[0], from, to);
 }
 
+std::int32_t Recognizer::lastOccurrence(const SplitterRule& rule, Range r) const {
+    const std::int32_t length = std::int32_t(rule.token.size());
+    for (std::int32_t p = std::min(r.end - 2, r.end - length); p >= r.begin; --p)
+        if (text_.substr(std::size_t(p), std::size_t(length)) == rule.token)
+            return p;
+    return -1;
+}
+
 std::int32_t Recognizer::findWord(std::string_view word, std::int32_t from, std::int32_t to) const {
     const std::int32_t len = std::int32_t(word.size());
     for (std::int32_t p = find(word[0], from, to); p + len <= to; p = find(word[0], p + 1, to))
@@ -224,7 +287,7 @@ std::int32_t Recognizer::findWord(std::string_view word, std::int32_t from, std:
     return to;
 }
 
-bool Recognizer::IsNumber(Range r) {
+bool Recognizer::IsNumber(Range r) const {
     if (r.empty())
         return false;
     const char first = text_[r.begin];
@@ -270,18 +333,39 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
     checkStack();
     bool valid = false;
     Range result = r;
-    for (RecognizerId id : kRecognizerOrder)
-        if (Recognize(id, r)) {
-            valid = true;
-            break;
-        }
-    if (!valid)
-        valid = StripBrackets(r, &result);
+    if (readByReader(r)) {
+        // No recogniser accepts a term in brackets that enclose it whole: its
+        // inside is the valid term.
+        valid = true;
+        while (text_[std::size_t(result.begin)] == '(' &&
+               nextLower_[std::size_t(result.begin) + 1] == result.end)
+            result = {result.begin + 1, result.end - 1};
+    } else {
+        for (RecognizerId id : kRecognizerOrder)
+            if (Recognize(id, r)) {
+                valid = true;
+                break;
+            }
+        if (!valid)
+            valid = StripBrackets(r, &result);
+    }
     RangeMemo::Entry& entry = memo_.at(r.begin, r.end); // the table may have grown
     RangeMemo::setState(entry, kRecValidTerm, valid);
     entry.stripped = result.begin - r.begin; // as many brackets at either end
     *out = result;
     return valid;
+}
+
+bool Recognizer::readByReader(Range r) {
+    // The reader reads the common forms in one pass, where the recognisers
+    // would check a long term's every part; what it declines they check. It
+    // reads at most about twice the text in all, so that texts it declines
+    // over and over cost it little.
+    constexpr std::int32_t kWorthReading = 32;
+    if (!pascal_ || r.size() < kWorthReading || std::size_t(r.size()) > readerBudget_)
+        return false;
+    readerBudget_ -= std::size_t(r.size());
+    return ReadsAsTerm(view(r), variables_, functionsOne_, functionsTwo_);
 }
 
 bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored) {
@@ -381,8 +465,18 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail, St
     std::int32_t p = next(r.begin);
     if (p == r.end || (!rule.word && p == r.begin))
         return false;
-    if (stored || !occurrenceTables_) {
-        // Every occurrence in turn: the stored texts are those of the last one cut.
+    if (stored) {
+        // Stored texts are asked for only of a recogniser that refuses r, so no
+        // occurrence is accepted: each one cut stores its parts over the last
+        // one's, and an occurrence on the last character ends the search. The
+        // last occurrence before that character decides.
+        const std::int32_t last = lastOccurrence(rule, r);
+        if (last > r.begin)
+            tryOccurrence(rule, r, last, detail, stored);
+        return false;
+    }
+    if (!occurrenceTables_) {
+        // Every occurrence in turn.
         for (; p < r.end; p = next(p + 1))
             switch (tryOccurrence(rule, r, p, detail, stored)) {
             case Occurrence::Accepted:
@@ -542,6 +636,27 @@ bool Recognizer::splitArguments(Range r, TermDetail* detail, StoredTexts* stored
     if (p == r.end || p == r.begin)
         return false;
     const DepthIndex& commas = depthIndex_[kTrackedChars.find(',')];
+    if (stored && occurrenceTables_ && commaIsOperator_) {
+        // Stored texts are asked for only of a recogniser that refuses r. A left
+        // part is no term when it ends at another depth than it begins or holds a
+        // comma at its own depth (cannotBeTerm): only the first comma at r's
+        // depth can have a valid left part; every other comma cut stores its
+        // left part alone, and a comma on the last character ends the search.
+        const std::int32_t depth = depth_[std::size_t(r.begin)];
+        bool ownDepthSeen = false;
+        for (; p < r.end; p = find(',', p + 1, r.end)) {
+            if (p == r.end - 1)
+                return false;
+            if (!ownDepthSeen && depth_[std::size_t(p)] == depth) {
+                ownDepthSeen = true;
+                if (argumentsAt(r, p, detail, stored))
+                    return true;
+            } else {
+                stored->setLeft({r.begin, p});
+            }
+        }
+        return false;
+    }
     if (!stored && occurrenceTables_) {
         // Two valid arguments and a comma between them nest properly, and only a
         // comma at the range's own depth leaves a balanced left part.
@@ -554,6 +669,9 @@ bool Recognizer::splitArguments(Range r, TermDetail* detail, StoredTexts* stored
                 return false;
             if (argumentsAt(r, q, detail, nullptr))
                 return true;
+            // A later comma's left part holds this one at its own depth.
+            if (commaIsOperator_)
+                return false;
         }
         return false;
     }
