@@ -355,6 +355,23 @@ std::vector<ShapeCase> LongShapes() {
         {"commas in a long text", Repeat("X", 70, "+") + ",1", ""},
         {"brackets closed early", ")" + Repeat("X", 70, "+") + "(", ""},
         {"negative literal powers", Repeat("X", 70, "+") + "+-4^A", ""},
+        // Long enough for the tables of long texts (256 characters and more).
+        {"three arguments after a long sum", "MAX(" + Repeat("X", 140, "+") + ",1,2)", ""},
+        {"a bracketed pair before a long argument", "MAX((1,2)," + Repeat("X", 140, "+") + ")", ""},
+        {"a call closed before its second argument", "MAX(" + Repeat("X", 140, "+") + "),(1,2)",
+         ""},
+        {"a comma last in a long call", "MAX(" + Repeat("X", 140, "+") + ",)", ""},
+        {"a long argument in brackets, a bad second", "MAX(((" + Repeat("X", 140, "+") + ")),1+)",
+         ""},
+        {"a long argument in brackets, a signed second",
+         "MAX(((" + Repeat("X", 140, "+") + ")),+1)", ""},
+        {"a long argument ending in a bad term", "MAX(" + Repeat("X", 140, "+") + "+2PI,1)", ""},
+        {"a long sum ending in a bad term", Repeat("X", 150, "+") + "+2PI", ""},
+        {"a long sum ending in an exponent", Repeat("X", 150, "+") + "++1E+5", ""},
+        {"a long product ending in minus pi", Repeat("X", 150, "*") + "*-PI+X*+PI", ""},
+        {"a long sum ending in MOD", Repeat("X", 150, "+") + "++4MOD2", ""},
+        {"a long sum ending in a word", Repeat("X", 150, "+") + "+4MOD", ""},
+        {"a long sum ending in a bracket", Repeat("X", 150, "+") + "+(2PI)", ""},
     };
 }
 
