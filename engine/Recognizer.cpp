@@ -128,15 +128,24 @@ void Recognizer::buildDepthIndexes() {
         const bool isComma = token == ",";
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
         keys.reserve(occurrences_[slot]);
-        for (std::int32_t p = nextOccurrence(slot, 0); p < n; p = nextOccurrence(slot, p + 1)) {
+        auto add = [&](std::int32_t p) {
             if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
-                continue;
+                return;
             keys.push_back(
                 (std::uint64_t(std::int64_t(depth_[std::size_t(p)]) + (std::int64_t(1) << 31))
                  << 32) |
                 std::uint32_t(p));
+        };
+        if (!nextAt_[slot].empty()) {
+            for (std::int32_t p = nextAt_[slot][0]; p < n; p = nextAt_[slot][std::size_t(p) + 1])
+                add(p);
+        } else {
+            for (const std::int32_t p : positionsOf_[slot])
+                add(p);
         }
-        std::sort(keys.begin(), keys.end());
+        // In the order of positions; a text at one depth is in order already.
+        if (!std::is_sorted(keys.begin(), keys.end()))
+            std::sort(keys.begin(), keys.end());
     }
 }
 
@@ -210,30 +219,49 @@ void Recognizer::buildOccurrenceTables() {
     slotOf_.fill(-1);
     for (std::size_t k = 0; k < kTrackedChars.size(); ++k)
         slotOf_[static_cast<unsigned char>(kTrackedChars[k])] = std::int8_t(k);
-    auto tokenAt = [&](std::size_t k, std::int32_t i) {
-        return k < kTrackedChars.size() ? text_[std::size_t(i)] == kTrackedChars[k]
-                                        : std::string_view(text_).substr(std::size_t(i), 3) ==
-                                              kTrackedWords[k - kTrackedChars.size()];
+    // The tracked token at i, or -1: a character's slot, or a word's.
+    std::array<std::int8_t, 256> firstOfWord{};
+    firstOfWord.fill(-1);
+    for (std::size_t w = 0; w < kTrackedWords.size(); ++w)
+        firstOfWord[static_cast<unsigned char>(kTrackedWords[w][0])] =
+            std::int8_t(kTrackedChars.size() + w);
+    auto tokenAt = [&](std::int32_t i) -> int {
+        const auto c = static_cast<unsigned char>(text_[std::size_t(i)]);
+        if (slotOf_[c] >= 0)
+            return slotOf_[c];
+        const int word = firstOfWord[c];
+        if (word >= 0 && text_.substr(std::size_t(i), 3) ==
+                             kTrackedWords[std::size_t(word) - kTrackedChars.size()])
+            return word;
+        return -1;
     };
+    // The positions of every token in one pass (counted first, so that each
+    // list is allocated once).
+    std::array<std::size_t, kTrackedTokens> counts{};
+    for (std::int32_t i = 0; i < n; ++i)
+        if (const int k = tokenAt(i); k >= 0)
+            ++counts[std::size_t(k)];
+    for (std::size_t k = 0; k < kTrackedTokens; ++k)
+        positionsOf_[k].reserve(counts[k]);
+    for (std::int32_t i = 0; i < n; ++i)
+        if (const int k = tokenAt(i); k >= 0)
+            positionsOf_[std::size_t(k)].push_back(i);
     // A table by position for the tokens that are more than a quarter of the
     // text; the positions alone, searched, for the others (a missing token has
     // neither): a table costs 4 bytes per character, a position 4 per occurrence.
     for (std::size_t k = 0; k < kTrackedTokens; ++k) {
         std::vector<std::int32_t>& positions = positionsOf_[k];
-        for (std::int32_t i = 0; i < n; ++i)
-            if (tokenAt(k, i))
-                positions.push_back(i);
         occurrences_[k] = positions.size();
         if (positions.size() * 4 <= std::size_t(n))
             continue;
         std::vector<std::int32_t>& table = nextAt_[k];
-        table.resize(std::size_t(n) + 1, n);
-        std::int32_t next = n;
-        for (std::int32_t i = n - 1; i >= 0; --i) {
-            if (tokenAt(k, i))
-                next = i;
-            table[std::size_t(i)] = next;
-        }
+        table.resize(std::size_t(n) + 1);
+        std::int32_t i = 0;
+        for (const std::int32_t p : positions)
+            while (i <= p)
+                table[std::size_t(i++)] = p;
+        while (i <= n)
+            table[std::size_t(i++)] = n;
         std::vector<std::int32_t>().swap(positions);
     }
     occurrenceTables_ = true;
