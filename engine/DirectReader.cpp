@@ -176,10 +176,16 @@ class Reader {
     }
 
     bool read() { return parse(); }
-    // Reads without making the operations' nodes, for a text not built.
-    bool readOnly() {
+    // Reads without making the operations' nodes, for a text not built; the
+    // forms that accept the whole text, and whether it is a variable, a
+    // literal or a bracketed term.
+    bool readOnly(RecognizerSet* forms, bool* plain) {
         keepOperations_ = false;
-        return parse();
+        if (!parse())
+            return false;
+        *forms = operands_.back().forms;
+        *plain = operands_.back().plain();
+        return true;
     }
 
     bool build(OperationList& list);
@@ -571,9 +577,10 @@ bool ReadDirect(std::string_view text, const VariableTable& variables,
 }
 
 bool ReadsAsTerm(std::string_view text, const VariableTable& variables,
-                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo) {
+                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+                 RecognizerSet* forms, bool* plain) {
     const Trim trim;
-    return Reader(text, variables, functionsOne, functionsTwo, scratch).readOnly();
+    return Reader(text, variables, functionsOne, functionsTwo, scratch).readOnly(forms, plain);
 }
 
 } // namespace qhengine

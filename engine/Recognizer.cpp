@@ -53,6 +53,7 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
         nearest[std::size_t(level)] = q;
     }
     buildBoundaryTables();
+    findForeignRuns();
     readerBudget_ = 2 * std::size_t(n) + 1024;
     if (n >= kTableThreshold) {
         buildOccurrenceTables();
@@ -156,10 +157,74 @@ bool Recognizer::cannotBeTerm(Range r) const {
         return true;
     if (commaIsOperator_ && shape_.firstForbidden(kAnyForm, r.begin) < r.end)
         return true;
+    if (!foreignRuns_.empty()) {
+        const auto run =
+            std::lower_bound(foreignRuns_.begin(), foreignRuns_.end(), r.begin,
+                             [](const Range& a, std::int32_t begin) { return a.begin < begin; });
+        if (run != foreignRuns_.end() && run->end <= r.end)
+            return true;
+    }
     // A term that does not end with a bracket ends with a variable or a literal:
     // the whole term, or the operand after its last operator (a right operand,
     // a negation's or a power's exponent, recursively).
     return text_[std::size_t(r.end) - 1] != ')' && lastLeafStart(r.end) < r.begin && !isLeaf(r);
+}
+
+namespace {
+
+bool separatesRuns(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '(' || c == ')' ||
+           c == ',';
+}
+
+} // namespace
+
+// Every character of a term is an operator, a bracket or a comma, or belongs to
+// a function's name (which a bracket follows), to the word DIV or MOD, or to a
+// variable or a literal. A run of other characters that is none of these and
+// lies in no variable or literal reaching past it, such as "2PI", is in no term,
+// and neither is any range that holds it whole.
+void Recognizer::findForeignRuns() {
+    constexpr std::size_t kLongestName = 8; // variables' names searched around a run
+    if (maxVariableName_ > kLongestName)
+        return;
+    for (const FunctionTable* table : {&functionsOne_, &functionsTwo_})
+        for (const auto& entry : table->entries())
+            for (char c : entry.first)
+                if (separatesRuns(c))
+                    return;
+    const std::int32_t n = std::int32_t(text_.size());
+    for (std::int32_t i = 0; i < n;) {
+        if (separatesRuns(text_[std::size_t(i)])) {
+            ++i;
+            continue;
+        }
+        const std::int32_t begin = i;
+        while (i < n && !separatesRuns(text_[std::size_t(i)]))
+            ++i;
+        if ((i == n || text_[std::size_t(i)] != '(') && foreignRun(begin, i))
+            foreignRuns_.push_back({begin, i});
+    }
+}
+
+bool Recognizer::foreignRun(std::int32_t begin, std::int32_t end) const {
+    const std::string_view run = text_.substr(std::size_t(begin), std::size_t(end - begin));
+    if (run == "PI" || run.find("DIV") != std::string_view::npos ||
+        run.find("MOD") != std::string_view::npos)
+        return false;
+    // A literal holds only digits, its separator and E, besides signs (and PI).
+    const bool literalCharacters = std::all_of(run.begin(), run.end(), [&](char c) {
+        return isDigit(c) || c == 'E' || c == '.' || separator_.find(c) != std::string::npos;
+    });
+    if (literalCharacters)
+        return false;
+    const std::int32_t longest = std::int32_t(maxVariableName_);
+    const std::int32_t n = std::int32_t(text_.size());
+    for (std::int32_t from = std::max(0, end - longest); from <= begin; ++from)
+        for (std::int32_t to = end; to <= std::min(n, from + longest); ++to)
+            if (IsVariable({from, to}))
+                return false;
+    return true;
 }
 
 bool Recognizer::isLeaf(Range r) const {
@@ -361,7 +426,9 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
     checkStack();
     bool valid = false;
     Range result = r;
-    if (readByReader(r)) {
+    RecognizerSet forms = 0;
+    bool plain = false;
+    if (readByReader(r, &forms, &plain)) {
         // No recogniser accepts a term in brackets that enclose it whole: its
         // inside is the valid term.
         valid = true;
@@ -384,7 +451,7 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
     return valid;
 }
 
-bool Recognizer::readByReader(Range r) {
+bool Recognizer::readByReader(Range r, RecognizerSet* forms, bool* plain) {
     // The reader reads the common forms in one pass, where the recognisers
     // would check a long term's every part; what it declines they check. It
     // reads at most about twice the text in all, so that texts it declines
@@ -393,7 +460,7 @@ bool Recognizer::readByReader(Range r) {
     if (!pascal_ || r.size() < kWorthReading || std::size_t(r.size()) > readerBudget_)
         return false;
     readerBudget_ -= std::size_t(r.size());
-    return ReadsAsTerm(view(r), variables_, functionsOne_, functionsTwo_);
+    return ReadsAsTerm(view(r), variables_, functionsOne_, functionsTwo_, forms, plain);
 }
 
 bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored) {
@@ -454,6 +521,20 @@ bool Recognizer::operandCheck(RecognizerSet allowed, Range r, Range* out) {
         return true;
     if (rejectedByShape(allowed, r))
         return false;
+    // The reader's reading of a long operand; what it declines or reads as
+    // another form, the recognisers check.
+    RecognizerSet forms = 0;
+    bool plain = false;
+    if (!priming_ && readByReader(r, &forms, &plain)) {
+        RangeMemo::Entry& entry = memo_.at(r.begin, r.end);
+        for (RecognizerId id : kRecognizerOrder)
+            if (forms & bit(id))
+                RangeMemo::setState(entry, id, true);
+        if (forms & allowed) {
+            *out = r;
+            return true;
+        }
+    }
     for (RecognizerId id : kRecognizerOrder)
         if ((allowed & bit(id)) && Recognize(id, r)) {
             *out = r;
@@ -558,6 +639,14 @@ void Recognizer::primeRightOperands(const SplitterRule& rule, Range r, const Dep
     const std::size_t last = index.lowerBound(depth, r.end);
     if (last - first < kChainWorthPriming || !primedEnds_.insert(r.end).second)
         return;
+    // The recognisers check them, each in one step from the shorter one's
+    // outcome; the reader would read each whole.
+    struct Priming {
+        bool& flag;
+        const bool before = flag;
+        explicit Priming(bool& f) : flag(f) { flag = true; }
+        ~Priming() { flag = before; }
+    } priming(priming_);
     Range operand;
     for (std::size_t i = last; i-- > first;)
         operandCheck(rule.right, {std::int32_t(std::uint32_t(index.keys[i])) + 1, r.end}, &operand);

@@ -95,8 +95,9 @@ class Recognizer {
     bool splitArguments(Range r, TermDetail* detail, StoredTexts* stored);
     bool argumentsAt(Range r, std::int32_t comma, TermDetail* detail, StoredTexts* stored);
     bool operandCheck(RecognizerSet allowed, Range r, Range* out);
-    // True when the one-pass reader reads r as a term (then it is a valid one).
-    bool readByReader(Range r);
+    // True when the one-pass reader reads r as a term (then it is a valid one,
+    // of the forms `forms`; see ReadsAsTerm).
+    bool readByReader(Range r, RecognizerSet* forms, bool* plain);
     // True when no term can have these first and last characters, or the range
     // holds a comma at its own depth: no recogniser needs to look at it.
     bool cannotBeTerm(Range r) const;
@@ -105,6 +106,11 @@ class Recognizer {
     // -1 when there is none, `end` when the search gave up.
     std::int32_t lastLeafStart(std::int32_t end) const;
     bool isLeaf(Range r) const;
+    // The runs of characters between operators, brackets and commas that no
+    // term can hold (see findForeignRuns), in order.
+    void findForeignRuns();
+    bool foreignRun(std::int32_t begin, std::int32_t end) const;
+    std::vector<Range> foreignRuns_;
     // True when the operator occurrence at p cannot split a term: the text
     // before it cannot end a term or the text after it cannot begin one.
     bool badNeighbours(std::int32_t p, std::int32_t tokenLength) const {
@@ -167,6 +173,7 @@ class Recognizer {
     std::unordered_set<std::int32_t> primedEnds_; // sums whose right operands are cached
     // lastLeafStart's answer for the end asked last (chains share their end).
     std::size_t readerBudget_ = 0; // characters the reader may still read
+    bool priming_ = false;         // primeRightOperands is at work
     mutable std::int32_t leafEnd_ = -1;
     mutable std::int32_t leafStart_ = -1;
     std::uintptr_t stackBase_ = 0;

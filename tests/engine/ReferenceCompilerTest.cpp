@@ -372,6 +372,10 @@ std::vector<ShapeCase> LongShapes() {
         {"a long sum ending in MOD", Repeat("X", 150, "+") + "++4MOD2", ""},
         {"a long sum ending in a word", Repeat("X", 150, "+") + "+4MOD", ""},
         {"a long sum ending in a bracket", Repeat("X", 150, "+") + "+(2PI)", ""},
+        {"a bad term between long sums",
+         Repeat("X", 80, "+") + "+2PI+" + Repeat("X", 80, "+") + "+1", ""},
+        {"a bad term before a bracket", Repeat("X", 150, "+") + "+2PI(X)", ""},
+        {"literal pieces between signs", Repeat("1E", 100, "+") + "+2E-E-1", ""},
     };
 }
 
