@@ -423,6 +423,8 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
             return state == 2;
         }
     }
+    if (Range inside; enclosingLayer(r, &inside))
+        return layersValid(r, out);
     checkStack();
     bool valid = false;
     Range result = r;
@@ -448,6 +450,86 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
     RangeMemo::setState(entry, kRecValidTerm, valid);
     entry.stripped = result.begin - r.begin; // as many brackets at either end
     *out = result;
+    return valid;
+}
+
+bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call) const {
+    if (r.size() < 2 || text_[std::size_t(r.end) - 1] != ')')
+        return false;
+    std::int32_t open = r.begin;
+    if (text_[std::size_t(r.begin)] == '-') {
+        // A negation of a term in brackets (a minus is no function's name).
+        open = r.begin + 1;
+        if (text_[std::size_t(open)] != '(' || functionsOne_.find("-") || functionsTwo_.find("-") ||
+            IsVariable({open, r.end}))
+            return false;
+    } else if (text_[std::size_t(r.begin)] != '(') {
+        open = find('(', r.begin + 1, r.end);
+        if (open == r.end)
+            return false;
+        const std::string_view name = view({r.begin, open});
+        if (std::any_of(name.begin(), name.end(), separatesRuns) ||
+            name.find("DIV") != std::string_view::npos ||
+            name.find("MOD") != std::string_view::npos || !functionsOne_.find(name) ||
+            functionsTwo_.find(name))
+            return false;
+    }
+    if (nextLower_[std::size_t(open) + 1] != r.end)
+        return false;
+    *inside = {open + 1, r.end - 1};
+    if (call)
+        *call = open != r.begin;
+    return true;
+}
+
+// A range in brackets that enclose it whole, or a call of a function of one
+// argument (and not of two) or a minus before a bracket that encloses all the
+// rest, is accepted by no recogniser but the call's or the negation's (the
+// minus, first, ends a difference's search): it is valid exactly when what it
+// encloses is.
+// Nests of them are walked down in a loop rather than by recursion, and each
+// layer's outcome is kept. A layer that is a variable's name, or whose outcome
+// is known, ends the walk like a range of another form.
+bool Recognizer::layersValid(Range r, Range* out) {
+    Range core = r;
+    for (Range inside; enclosingLayer(core, &inside);) {
+        core = inside;
+        if (core.empty() || IsVariable(core) ||
+            RangeMemo::state(memo_.at(core.begin, core.end), kRecValidTerm) != 0)
+            break;
+    }
+    Range result;
+    const bool valid = IsValidTerm(core, &result);
+    // Each layer's term: a call is its own; brackets give the next call's
+    // below them, or the innermost term.
+    Range pending{-1, -1}; // the outermost bracket layer not yet given its term
+    auto keep = [&](Range layer, Range term) {
+        RangeMemo::Entry& entry = memo_.at(layer.begin, layer.end);
+        RangeMemo::setState(entry, kRecValidTerm, valid);
+        entry.stripped = valid ? term.begin - layer.begin : 0;
+    };
+    auto settle = [&](Range below, Range term) {
+        if (pending.begin < 0)
+            return;
+        for (Range layer = pending; layer.begin < below.begin;
+             layer = {layer.begin + 1, layer.end - 1})
+            keep(layer, term);
+        pending = {-1, -1};
+    };
+    Range layer = r;
+    for (Range inside; layer.begin != core.begin; layer = inside) {
+        bool call = false;
+        enclosingLayer(layer, &inside, &call);
+        if (call) {
+            settle(layer, layer);
+            keep(layer, layer);
+        } else if (pending.begin < 0) {
+            pending = layer;
+        }
+    }
+    settle(core, result);
+    const RangeMemo::Entry& entry = memo_.at(r.begin, r.end);
+    *out = {r.begin + entry.stripped, r.end - entry.stripped};
     return valid;
 }
 

@@ -95,6 +95,10 @@ class Recognizer {
     bool splitArguments(Range r, TermDetail* detail, StoredTexts* stored);
     bool argumentsAt(Range r, std::int32_t comma, TermDetail* detail, StoredTexts* stored);
     bool operandCheck(RecognizerSet allowed, Range r, Range* out);
+    // True when r is a term in brackets that enclose it whole, or a call of
+    // one argument whose bracket encloses the rest; `inside` what they enclose.
+    bool enclosingLayer(Range r, Range* inside, bool* call = nullptr) const;
+    bool layersValid(Range r, Range* out);
     // True when the one-pass reader reads r as a term (then it is a valid one,
     // of the forms `forms`; see ReadsAsTerm).
     bool readByReader(Range r, RecognizerSet* forms, bool* plain);

@@ -376,6 +376,14 @@ std::vector<ShapeCase> LongShapes() {
          Repeat("X", 80, "+") + "+2PI+" + Repeat("X", 80, "+") + "+1", ""},
         {"a bad term before a bracket", Repeat("X", 150, "+") + "+2PI(X)", ""},
         {"literal pieces between signs", Repeat("1E", 100, "+") + "+2E-E-1", ""},
+        {"nested calls around a bad term", Nested("SIN", "1+", 60), ""},
+        {"nested calls around a signed term", Nested("ABS", "+1", 60), ""},
+        {"brackets and calls around a bad term", Nested("(SIN", "X*", 50) + Repeat(")", 50, ""),
+         ""},
+        {"negated brackets around a bad term", Nested("-", "1+", 60), ""},
+        {"negated brackets around a signed term", Nested("-", "+X", 60), ""},
+        {"negated brackets around a sum", Nested("-(-", "X+1", 40) + Repeat(")", 40, ""), ""},
+        {"nested brackets, a bad term after them", Nested("", "X", 70) + "+2PI", ""},
     };
 }
 
