@@ -494,16 +494,24 @@ bool Recognizer::layersValid(Range r, Range* out) {
     Range core = r;
     for (Range inside; enclosingLayer(core, &inside);) {
         core = inside;
-        if (core.empty() || IsVariable(core) ||
-            RangeMemo::state(memo_.at(core.begin, core.end), kRecValidTerm) != 0)
+        if (core.empty() || IsVariable(core))
+            break;
+        if (const RangeMemo::Entry* known = memo_.find(core.begin, core.end);
+            known && RangeMemo::state(*known, kRecValidTerm) != 0)
             break;
     }
     Range result;
     const bool valid = IsValidTerm(core, &result);
     // Each layer's term: a call is its own; brackets give the next call's
-    // below them, or the innermost term.
+    // below them, or the innermost term. The outcomes of the outer layers are
+    // kept, which the build visits (the table's levels end its visits), not
+    // those of every layer of a deep nest.
+    constexpr int kKeptLayers = 2 * kMaxLevel;
+    int kept = 0;
     Range pending{-1, -1}; // the outermost bracket layer not yet given its term
     auto keep = [&](Range layer, Range term) {
+        if (kept++ >= kKeptLayers)
+            return;
         RangeMemo::Entry& entry = memo_.at(layer.begin, layer.end);
         RangeMemo::setState(entry, kRecValidTerm, valid);
         entry.stripped = valid ? term.begin - layer.begin : 0;
@@ -528,7 +536,7 @@ bool Recognizer::layersValid(Range r, Range* out) {
         }
     }
     settle(core, result);
-    const RangeMemo::Entry& entry = memo_.at(r.begin, r.end);
+    const RangeMemo::Entry& entry = memo_.at(r.begin, r.end); // kept first
     *out = {r.begin + entry.stripped, r.end - entry.stripped};
     return valid;
 }
