@@ -268,9 +268,13 @@ bool Reader::parse() {
     // operator for every other one (the stacks grow past that only for deep
     // brackets): the storage is only reserved here, its pages touched as it is
     // used, so the nodes never move and the stacks leave no outgrown copies.
-    nodes_.reserve(text_.size());
-    operands_.reserve(text_.size() / 2 + 1);
-    pending_.reserve(text_.size() / 2 + 1);
+    // A reading that makes no list (readOnly) grows its storage as it goes:
+    // it often stops early, and its ranges are read one after another.
+    if (keepOperations_) {
+        nodes_.reserve(text_.size());
+        operands_.reserve(text_.size() / 2 + 1);
+        pending_.reserve(text_.size() / 2 + 1);
+    }
     bool expectOperand = true;
     bool afterOperator = false; // a binary operator came last
     bool afterNegation = false;
@@ -310,8 +314,9 @@ bool Reader::parse() {
                     break;
                 }
                 // A negation; after an operator only before a literal's power,
-                // which the operand check accepts as a power of the signed literal.
-                if (afterOperator && !literal)
+                // which the operand check accepts as a power of the signed literal
+                // (never as an exponent: powers do not chain).
+                if (afterOperator && (!literal || pending_.back().id == kRecPower))
                     return false;
                 pending_.push_back({Pending::Operator, kRecNegation});
                 afterNegation = true;

@@ -545,12 +545,17 @@ bool Recognizer::readByReader(Range r, RecognizerSet* forms, bool* plain) {
     // The reader reads the common forms in one pass, where the recognisers
     // would check a long term's every part; what it declines they check. It
     // reads at most about twice the text in all, so that texts it declines
-    // over and over cost it little.
+    // over and over cost it little; after it declines a range, a range from the
+    // same place waits until it is twice as long (chains grow one term at a time).
     constexpr std::int32_t kWorthReading = 32;
-    if (!pascal_ || r.size() < kWorthReading || std::size_t(r.size()) > readerBudget_)
+    if (!pascal_ || r.size() < kWorthReading || std::size_t(r.size()) > readerBudget_ ||
+        (r.begin == declined_.begin && r.size() < 2 * declined_.size()))
         return false;
     readerBudget_ -= std::size_t(r.size());
-    return ReadsAsTerm(view(r), variables_, functionsOne_, functionsTwo_, forms, plain);
+    if (ReadsAsTerm(view(r), variables_, functionsOne_, functionsTwo_, forms, plain))
+        return true;
+    declined_ = r;
+    return false;
 }
 
 bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored) {

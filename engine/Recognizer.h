@@ -178,6 +178,7 @@ class Recognizer {
     // lastLeafStart's answer for the end asked last (chains share their end).
     std::size_t readerBudget_ = 0; // characters the reader may still read
     bool priming_ = false;         // primeRightOperands is at work
+    Range declined_{-1, -1};       // the range the reader declined last
     mutable std::int32_t leafEnd_ = -1;
     mutable std::int32_t leafStart_ = -1;
     std::uintptr_t stackBase_ = 0;
