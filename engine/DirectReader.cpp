@@ -206,10 +206,18 @@ class Reader {
         nodes_.emplace_back(kind, left, right);
         return std::int32_t(nodes_.size() - 1);
     }
-    // An operation's node; none when only the reading is asked for (the parse
-    // reads the nodes of leaves only).
-    std::int32_t newOperation(std::uint8_t kind, std::int32_t left, std::int32_t right = -1) {
-        return keepOperations_ ? newNode(kind, left, right) : -1;
+    // An operation's node. A reading that makes no list makes none, and its
+    // nodes are the leaves of the operands on the stack, in the stack's order:
+    // the leaves of the operands an operation takes (`left`, `right` and a
+    // square's exponent `dropped`) are the last nodes, and go.
+    std::int32_t newOperation(std::uint8_t kind, std::int32_t left, std::int32_t right = -1,
+                              std::int32_t dropped = -1) {
+        if (keepOperations_)
+            return newNode(kind, left, right);
+        for (const std::int32_t node : {left, right, dropped})
+            if (node >= 0 && std::size_t(node) < nodes_.size())
+                nodes_.erase(nodes_.begin() + node, nodes_.end());
+        return -1;
     }
     Pending popPending() {
         const Pending top = pending_.back();
@@ -415,7 +423,7 @@ bool Reader::reduce() {
     const bool numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
                             nodes_[std::size_t(a.node)].kind == kNumber;
     // A square, cube or fourth power: the exponent makes no cell.
-    const std::int32_t made = newOperation(kind, a.node, isUnaryKind(kind) ? -1 : b.node);
+    const std::int32_t made = newOperation(kind, a.node, isUnaryKind(kind) ? -1 : b.node, b.node);
     operands_.pop_back();
     a.set(made, bit(id), false, a.startsWithMinus, numberBase);
     return true;
