@@ -259,6 +259,13 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
     const bool negative = begin < number.begin;
     const std::int32_t node = newNode(kNumber, begin, number.end);
     const std::string_view s = text_.substr(std::size_t(begin), std::size_t(number.end - begin));
+    // Without an exponent, a literal shorter than the extended range's 4,932
+    // digits lies within it; its value is read when the list is made.
+    constexpr std::size_t kDigitsSurelyInRange = 4900;
+    if (s.size() < kDigitsSurelyInRange && s.find('E') == std::string_view::npos) {
+        operands_.emplace_back(node, 0, true, negative);
+        return true;
+    }
     ValueCell value;
     if (!numberliteral::ShortLiteralValue(s, &value) &&
         !numberliteral::NumberValueInRange(s, true, ".", &value)) {
