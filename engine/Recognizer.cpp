@@ -216,7 +216,7 @@ bool Recognizer::foreignRun(std::int32_t begin, std::int32_t end) const {
     const bool literalCharacters = std::all_of(run.begin(), run.end(), [&](char c) {
         return isDigit(c) || c == 'E' || c == '.' || separator_.find(c) != std::string::npos;
     });
-    if (literalCharacters)
+    if (literalCharacters || IsVariable({begin, end}))
         return false;
     const std::int32_t longest = std::int32_t(maxVariableName_);
     const std::int32_t n = std::int32_t(text_.size());
