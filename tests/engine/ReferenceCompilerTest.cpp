@@ -404,6 +404,41 @@ TEST(ReferenceCompilerLongShapes, BothCompilersAgree) {
     }
 }
 
+// Longer variable names, one beginning like a literal, one holding an E: the
+// refusals by a text's last operand and by runs that no term holds look around
+// a run for such names.
+class ParserWithLongNames : public ParserWithTables {
+  public:
+    ParserWithLongNames() {
+        Variables.add("RATE", &rate_);
+        Variables.add("X2", &x2_);
+        Variables.add("AB", &ab_);
+        Variables.add("E5X", &e5x_);
+    }
+
+  private:
+    ValueCell rate_ = 0, x2_ = 0, ab_ = 0, e5x_ = 0;
+};
+
+TEST(ReferenceCompilerLongShapes, LongVariableNamesAgree) {
+    ParserWithLongNames parser;
+    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(), true,
+                             50'000'000);
+    const std::string sum = Repeat("RATE", 60, "+");
+    const std::string texts[] = {
+        sum + "+2RATE", sum + "+RATE2",        sum + "+X2",      sum + "*AB",
+        sum + "+AB",    "2RATE+" + sum,        sum + "+1E5X",    sum + "+E5X",
+        sum + "-X2^2",  "MAX(" + sum + ",AB)", sum + "+(2RATE)", "SIN(" + sum + "+RAT)",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_GE(text.size(), 256u);
+        const Result expected = oracle.Compile(text);
+        ASSERT_NE(expected.status, Result::TooExpensive);
+        EXPECT_EQ(Describe(CompileWithParser(parser, text)), Describe(expected));
+    }
+}
+
 // Disagreements the differential tests found, reduced by hand. A negation whose
 // operand is a power of a negative literal ("--4^A" reads as -(-(4^A))) is a
 // valid left operand of *, /, DIV and MOD; from 128 characters of text on, the
