@@ -423,7 +423,7 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
             return state == 2;
         }
     }
-    if (Range inside; enclosingLayer(r, &inside))
+    if (Range inside, first; enclosingLayer(r, &inside, nullptr, &first))
         return layersValid(r, out);
     checkStack();
     bool valid = false;
@@ -453,10 +453,11 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
     return valid;
 }
 
-bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call) const {
+bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call, Range* first) const {
     if (r.size() < 2 || text_[std::size_t(r.end) - 1] != ')')
         return false;
     std::int32_t open = r.begin;
+    bool twoArguments = false;
     if (text_[std::size_t(r.begin)] == '-') {
         // A negation of a term in brackets (a minus is no function's name).
         open = r.begin + 1;
@@ -470,8 +471,12 @@ bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call) const {
         const std::string_view name = view({r.begin, open});
         if (std::any_of(name.begin(), name.end(), separatesRuns) ||
             name.find("DIV") != std::string_view::npos ||
-            name.find("MOD") != std::string_view::npos || !functionsOne_.find(name) ||
-            functionsTwo_.find(name))
+            name.find("MOD") != std::string_view::npos)
+            return false;
+        const bool one = functionsOne_.find(name) != nullptr;
+        twoArguments =
+            !one && functionsTwo_.find(name) && first && occurrenceTables_ && commaIsOperator_;
+        if (one == (functionsTwo_.find(name) != nullptr) || (!one && !twoArguments))
             return false;
     }
     if (nextLower_[std::size_t(open) + 1] != r.end)
@@ -479,6 +484,26 @@ bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call) const {
     *inside = {open + 1, r.end - 1};
     if (call)
         *call = open != r.begin;
+    if (first)
+        *first = {-1, -1};
+    if (twoArguments) {
+        // Its arguments are split at the first comma at their depth, the only
+        // one whose left part can be a term (splitArguments).
+        const Range arguments = *inside;
+        const std::int32_t comma = find(',', arguments.begin, arguments.end);
+        if (comma == arguments.end || comma == arguments.begin)
+            return false;
+        const DepthIndex& commas = depthIndex_[kTrackedChars.find(',')];
+        const std::int32_t depth = depth_[std::size_t(arguments.begin)];
+        const std::size_t at = commas.lowerBound(depth, comma);
+        if (at == commas.keys.size() || DepthIndex::depthOf(commas.keys[at]) != depth)
+            return false;
+        const std::int32_t split = std::int32_t(std::uint32_t(commas.keys[at]));
+        if (split >= arguments.end - 1)
+            return false;
+        *first = {arguments.begin, split};
+        *inside = {split + 1, arguments.end};
+    }
     return true;
 }
 
@@ -486,13 +511,20 @@ bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call) const {
 // argument (and not of two) or a minus before a bracket that encloses all the
 // rest, is accepted by no recogniser but the call's or the negation's (the
 // minus, first, ends a difference's search): it is valid exactly when what it
-// encloses is.
+// encloses is. A call of a function of two arguments (and not of one) whose
+// bracket encloses the rest is valid exactly when both its arguments are; the
+// walk checks the first at once and goes on into the second.
 // Nests of them are walked down in a loop rather than by recursion, and each
 // layer's outcome is kept. A layer that is a variable's name, or whose outcome
 // is known, ends the walk like a range of another form.
 bool Recognizer::layersValid(Range r, Range* out) {
     Range core = r;
-    for (Range inside; enclosingLayer(core, &inside);) {
+    bool firstInvalid = false; // a call's first argument below r is no term
+    for (Range inside, first; enclosingLayer(core, &inside, nullptr, &first);) {
+        if (first.begin >= 0 && !IsValidTerm(first, &first)) {
+            firstInvalid = true;
+            break;
+        }
         core = inside;
         if (core.empty() || IsVariable(core))
             break;
@@ -500,8 +532,8 @@ bool Recognizer::layersValid(Range r, Range* out) {
             known && RangeMemo::state(*known, kRecValidTerm) != 0)
             break;
     }
-    Range result;
-    const bool valid = IsValidTerm(core, &result);
+    Range result = core;
+    const bool valid = !firstInvalid && IsValidTerm(core, &result);
     // Each layer's term: a call is its own; brackets give the next call's
     // below them, or the innermost term. The outcomes of the outer layers are
     // kept, which the build visits (the table's levels end its visits), not
@@ -525,9 +557,9 @@ bool Recognizer::layersValid(Range r, Range* out) {
         pending = {-1, -1};
     };
     Range layer = r;
-    for (Range inside; layer.begin != core.begin; layer = inside) {
+    for (Range inside, first; layer.begin != core.begin; layer = inside) {
         bool call = false;
-        enclosingLayer(layer, &inside, &call);
+        enclosingLayer(layer, &inside, &call, &first);
         if (call) {
             settle(layer, layer);
             keep(layer, layer);
@@ -536,6 +568,8 @@ bool Recognizer::layersValid(Range r, Range* out) {
         }
     }
     settle(core, result);
+    if (firstInvalid)
+        keep(core, core); // the call whose first argument is no term
     const RangeMemo::Entry& entry = memo_.at(r.begin, r.end); // kept first
     *out = {r.begin + entry.stripped, r.end - entry.stripped};
     return valid;

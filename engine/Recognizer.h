@@ -97,7 +97,9 @@ class Recognizer {
     bool operandCheck(RecognizerSet allowed, Range r, Range* out);
     // True when r is a term in brackets that enclose it whole, or a call of
     // one argument whose bracket encloses the rest; `inside` what they enclose.
-    bool enclosingLayer(Range r, Range* inside, bool* call = nullptr) const;
+    // With `first`, also a call of two arguments in a long text: `first` its
+    // first argument and `inside` its second (otherwise `first` is {-1, -1}).
+    bool enclosingLayer(Range r, Range* inside, bool* call = nullptr, Range* first = nullptr) const;
     bool layersValid(Range r, Range* out);
     // True when the one-pass reader reads r as a term (then it is a valid one,
     // of the forms `forms`; see ReadsAsTerm).

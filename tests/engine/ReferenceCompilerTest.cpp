@@ -384,6 +384,15 @@ std::vector<ShapeCase> LongShapes() {
         {"negated brackets around a signed term", Nested("-", "+X", 60), ""},
         {"negated brackets around a sum", Nested("-(-", "X+1", 40) + Repeat(")", 40, ""), ""},
         {"nested brackets, a bad term after them", Nested("", "X", 70) + "+2PI", ""},
+        {"nested two-argument calls around a bad term",
+         Repeat("MAX(1,", 50, "") + "1+" + Repeat(")", 50, ""), ""},
+        {"nested two-argument calls around a signed term",
+         Repeat("MIN(X,(", 40, "") + "+1" + Repeat("))", 40, ""), ""},
+        {"nested two-argument calls, a bad first argument inside",
+         Repeat("MAX(1,", 30, "") + "MAX(1+,1)" + Repeat(")", 30, "") + "+" + Repeat("X", 40, "+"),
+         ""},
+        {"nested two-argument calls with three arguments inside",
+         Repeat("MAX(1,", 40, "") + "MAX(1,2,3)" + Repeat(")", 40, ""), ""},
     };
 }
 
