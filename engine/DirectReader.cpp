@@ -176,6 +176,17 @@ class Reader {
     }
 
     bool read() { return parse(); }
+    // Reads without making the operations' nodes, for a text not built; the
+    // forms that accept the whole text, and whether it is a variable, a
+    // literal or a bracketed term.
+    bool readOnly(RecognizerSet* forms, bool* plain) {
+        keepOperations_ = false;
+        if (!parse())
+            return false;
+        *forms = operands_.back().forms;
+        *plain = operands_.back().plain();
+        return true;
+    }
 
     bool build(OperationList& list);
 
@@ -195,6 +206,19 @@ class Reader {
         nodes_.emplace_back(kind, left, right);
         return std::int32_t(nodes_.size() - 1);
     }
+    // An operation's node. A reading that makes no list makes none, and its
+    // nodes are the leaves of the operands on the stack, in the stack's order:
+    // the leaves of the operands an operation takes (`left`, `right` and a
+    // square's exponent `dropped`) are the last nodes, and go.
+    std::int32_t newOperation(std::uint8_t kind, std::int32_t left, std::int32_t right = -1,
+                              std::int32_t dropped = -1) {
+        if (keepOperations_)
+            return newNode(kind, left, right);
+        for (const std::int32_t node : {left, right, dropped})
+            if (node >= 0 && std::size_t(node) < nodes_.size())
+                nodes_.erase(nodes_.begin() + node, nodes_.end());
+        return -1;
+    }
     Pending popPending() {
         const Pending top = pending_.back();
         pending_.pop_back();
@@ -211,6 +235,7 @@ class Reader {
     const FunctionTable& two_;
     Tokenizer tokenizer_;
     bool overflows_ = false; // a literal lies beyond the extended range
+    bool keepOperations_ = true;
     std::vector<Node>& nodes_;
     std::vector<Operand>& operands_;
     std::vector<Pending>& pending_;
@@ -234,6 +259,13 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
     const bool negative = begin < number.begin;
     const std::int32_t node = newNode(kNumber, begin, number.end);
     const std::string_view s = text_.substr(std::size_t(begin), std::size_t(number.end - begin));
+    // Without an exponent, a literal shorter than the extended range's 4,932
+    // digits lies within it; its value is read when the list is made.
+    constexpr std::size_t kDigitsSurelyInRange = 4900;
+    if (s.size() < kDigitsSurelyInRange && s.find('E') == std::string_view::npos) {
+        operands_.emplace_back(node, 0, true, negative);
+        return true;
+    }
     ValueCell value;
     if (!numberliteral::ShortLiteralValue(s, &value) &&
         !numberliteral::NumberValueInRange(s, true, ".", &value)) {
@@ -251,9 +283,13 @@ bool Reader::parse() {
     // operator for every other one (the stacks grow past that only for deep
     // brackets): the storage is only reserved here, its pages touched as it is
     // used, so the nodes never move and the stacks leave no outgrown copies.
-    nodes_.reserve(text_.size());
-    operands_.reserve(text_.size() / 2 + 1);
-    pending_.reserve(text_.size() / 2 + 1);
+    // A reading that makes no list (readOnly) grows its storage as it goes:
+    // it often stops early, and its ranges are read one after another.
+    if (keepOperations_) {
+        nodes_.reserve(text_.size());
+        operands_.reserve(text_.size() / 2 + 1);
+        pending_.reserve(text_.size() / 2 + 1);
+    }
     bool expectOperand = true;
     bool afterOperator = false; // a binary operator came last
     bool afterNegation = false;
@@ -293,8 +329,9 @@ bool Reader::parse() {
                     break;
                 }
                 // A negation; after an operator only before a literal's power,
-                // which the operand check accepts as a power of the signed literal.
-                if (afterOperator && !literal)
+                // which the operand check accepts as a power of the signed literal
+                // (never as an exponent: powers do not chain).
+                if (afterOperator && (!literal || pending_.back().id == kRecPower))
                     return false;
                 pending_.push_back({Pending::Operator, kRecNegation});
                 afterNegation = true;
@@ -373,7 +410,7 @@ bool Reader::reduce() {
         // "-2^X" is also the power of the signed literal -2.
         if (!a.bracketed && a.numberBase)
             forms |= bit(kRecPower);
-        a.set(newNode(kNegate, a.node), forms, false, true, false);
+        a.set(newOperation(kNegate, a.node), forms, false, true, false);
         return true;
     }
     const Operand& b = operands_.back();
@@ -393,7 +430,7 @@ bool Reader::reduce() {
     const bool numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
                             nodes_[std::size_t(a.node)].kind == kNumber;
     // A square, cube or fourth power: the exponent makes no cell.
-    const std::int32_t made = newNode(kind, a.node, isUnaryKind(kind) ? -1 : b.node);
+    const std::int32_t made = newOperation(kind, a.node, isUnaryKind(kind) ? -1 : b.node, b.node);
     operands_.pop_back();
     a.set(made, bit(id), false, a.startsWithMinus, numberBase);
     return true;
@@ -415,14 +452,15 @@ bool Reader::closeBracket() {
     const std::string_view name = nameAt(opened.name);
     std::int32_t node = -1;
     if (opened.arguments == 1 && one_.find(name)) {
-        node = newNode(kFunctionOne, popNode());
+        node = newOperation(kFunctionOne, popNode());
     } else if (opened.arguments == 2 && two_.find(name)) {
         const std::int32_t right = popNode();
-        node = newNode(kFunctionTwo, popNode(), right);
+        node = newOperation(kFunctionTwo, popNode(), right);
     } else {
         return false;
     }
-    nodes_[std::size_t(node)].name = opened.name;
+    if (node >= 0)
+        nodes_[std::size_t(node)].name = opened.name;
     operands_.emplace_back(node, bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo),
                            false, false);
     return true;
@@ -536,19 +574,33 @@ bool Reader::build(OperationList& list) {
 
 } // namespace
 
+namespace {
+
+thread_local Scratch scratch;
+
+struct Trim {
+    ~Trim() { scratch.trim(); } // also when the build raises
+};
+
+} // namespace
+
 bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list) {
-    thread_local Scratch scratch;
-    struct Trim {
-        ~Trim() { scratch.trim(); } // also when the build raises
-    } trim;
+    const Trim trim;
     Reader reader(text, variables, functionsOne, functionsTwo, scratch);
     OperationList built;
     const bool read = reader.read() && reader.build(built);
     if (read)
         list = std::move(built);
     return read;
+}
+
+bool ReadsAsTerm(std::string_view text, const VariableTable& variables,
+                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+                 RecognizerSet* forms, bool* plain) {
+    const Trim trim;
+    return Reader(text, variables, functionsOne, functionsTwo, scratch).readOnly(forms, plain);
 }
 
 } // namespace qhengine

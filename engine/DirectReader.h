@@ -11,6 +11,7 @@
 // errors. A whole expression deeper than the table's levels raises the error
 // the recognisers would raise for it, without them.
 #include "OperationList.h"
+#include "ShapeFilter.h"
 #include "SymbolTables.h"
 
 #include <string_view>
@@ -24,5 +25,14 @@ namespace qhengine {
 bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list);
+
+// Whether the text (prepared, as above) reads as one term. True only when the
+// recognisers accept it as a term (a valid term, however deep or long), with
+// `forms` the recognisers among those of the operand table (RecognizerRules.h)
+// that accept it and `plain` true for a variable, a literal or a term in
+// brackets; false when the reader declines, which says nothing either way.
+bool ReadsAsTerm(std::string_view text, const VariableTable& variables,
+                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
+                 RecognizerSet* forms, bool* plain);
 
 } // namespace qhengine

@@ -123,25 +123,27 @@ ValueCell ShortDecimalValue(std::uint64_t digits, int scale) {
 }
 
 bool ShortLiteralValue(std::string_view text, ValueCell* value) {
-    const bool negative = !text.empty() && text[0] == '-';
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative;
     std::uint64_t digits = 0;
     int count = 0;
-    int scale = 0;
-    bool point = false;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!isDigit(c) || ++count > 19)
+    const char* point = nullptr;
+    for (; at != end; ++at) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*at)) - '0';
+        if (digit < 10) {
+            digits = digits * 10 + digit; // wraps past 19 digits, which are refused below
+            ++count;
+        } else if (*at == '.' && !point) {
+            point = at;
+        } else {
             return false;
-        digits = digits * 10 + std::uint64_t(c - '0');
-        scale += point;
+        }
     }
-    if (count == 0)
+    if (count == 0 || count > 19)
         return false;
-    const ValueCell magnitude = ShortDecimalValue(digits, scale);
+    const ValueCell magnitude = ShortDecimalValue(digits, point ? int(end - point - 1) : 0);
     *value = negative ? -magnitude : magnitude;
     return true;
 }

@@ -28,6 +28,17 @@ class RangeMemo {
         return slotFor(key);
     }
 
+    // The range's entry when it has one, without making one.
+    const Entry* find(std::int32_t begin, std::int32_t end) const {
+        const std::uint64_t key =
+            ((std::uint64_t(std::uint32_t(begin)) << 32) | std::uint32_t(end)) + 1;
+        const std::size_t mask = size_ - 1;
+        for (std::size_t i = std::size_t(mix(key)) & mask; slots_[i].key != 0; i = (i + 1) & mask)
+            if (slots_[i].key == key)
+                return &slots_[i];
+        return nullptr;
+    }
+
     // Room for `entries` ranges. The slots come zeroed from the system, so a
     // slot's page costs memory only once an entry is written there.
     void reserve(std::size_t entries) {

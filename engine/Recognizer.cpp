@@ -1,4 +1,5 @@
 #include "Recognizer.h"
+#include "DirectReader.h"
 #include "NumberLiteral.h"
 
 #include <algorithm>
@@ -52,6 +53,8 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
         nearest[std::size_t(level)] = q;
     }
     buildBoundaryTables();
+    findForeignRuns();
+    readerBudget_ = 2 * std::size_t(n) + 1024;
     if (n >= kTableThreshold) {
         buildOccurrenceTables();
         buildShapeTables();
@@ -126,15 +129,24 @@ void Recognizer::buildDepthIndexes() {
         const bool isComma = token == ",";
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
         keys.reserve(occurrences_[slot]);
-        for (std::int32_t p = nextOccurrence(slot, 0); p < n; p = nextOccurrence(slot, p + 1)) {
+        auto add = [&](std::int32_t p) {
             if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
-                continue;
+                return;
             keys.push_back(
                 (std::uint64_t(std::int64_t(depth_[std::size_t(p)]) + (std::int64_t(1) << 31))
                  << 32) |
                 std::uint32_t(p));
+        };
+        if (!nextAt_[slot].empty()) {
+            for (std::int32_t p = nextAt_[slot][0]; p < n; p = nextAt_[slot][std::size_t(p) + 1])
+                add(p);
+        } else {
+            for (const std::int32_t p : positionsOf_[slot])
+                add(p);
         }
-        std::sort(keys.begin(), keys.end());
+        // In the order of positions; a text at one depth is in order already.
+        if (!std::is_sorted(keys.begin(), keys.end()))
+            std::sort(keys.begin(), keys.end());
     }
 }
 
@@ -143,7 +155,124 @@ bool Recognizer::cannotBeTerm(Range r) const {
         return true;
     if (!canBegin_[std::size_t(r.begin)] || !canEnd_[std::size_t(r.end) - 1])
         return true;
-    return commaIsOperator_ && shape_.firstForbidden(kAnyForm, r.begin) < r.end;
+    if (commaIsOperator_ && shape_.firstForbidden(kAnyForm, r.begin) < r.end)
+        return true;
+    if (!foreignRuns_.empty()) {
+        const auto run =
+            std::lower_bound(foreignRuns_.begin(), foreignRuns_.end(), r.begin,
+                             [](const Range& a, std::int32_t begin) { return a.begin < begin; });
+        if (run != foreignRuns_.end() && run->end <= r.end)
+            return true;
+    }
+    // A term that does not end with a bracket ends with a variable or a literal:
+    // the whole term, or the operand after its last operator (a right operand,
+    // a negation's or a power's exponent, recursively).
+    return text_[std::size_t(r.end) - 1] != ')' && lastLeafStart(r.end) < r.begin && !isLeaf(r);
+}
+
+namespace {
+
+bool separatesRuns(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '(' || c == ')' ||
+           c == ',';
+}
+
+} // namespace
+
+// Every character of a term is an operator, a bracket or a comma, or belongs to
+// a function's name (which a bracket follows), to the word DIV or MOD, or to a
+// variable or a literal. A run of other characters that is none of these and
+// lies in no variable or literal reaching past it, such as "2PI", is in no term,
+// and neither is any range that holds it whole.
+void Recognizer::findForeignRuns() {
+    constexpr std::size_t kLongestName = 8; // variables' names searched around a run
+    if (maxVariableName_ > kLongestName)
+        return;
+    for (const FunctionTable* table : {&functionsOne_, &functionsTwo_})
+        for (const auto& entry : table->entries())
+            for (char c : entry.first)
+                if (separatesRuns(c))
+                    return;
+    const std::int32_t n = std::int32_t(text_.size());
+    for (std::int32_t i = 0; i < n;) {
+        if (separatesRuns(text_[std::size_t(i)])) {
+            ++i;
+            continue;
+        }
+        const std::int32_t begin = i;
+        while (i < n && !separatesRuns(text_[std::size_t(i)]))
+            ++i;
+        if ((i == n || text_[std::size_t(i)] != '(') && foreignRun(begin, i))
+            foreignRuns_.push_back({begin, i});
+    }
+}
+
+bool Recognizer::foreignRun(std::int32_t begin, std::int32_t end) const {
+    const std::string_view run = text_.substr(std::size_t(begin), std::size_t(end - begin));
+    if (run == "PI" || run.find("DIV") != std::string_view::npos ||
+        run.find("MOD") != std::string_view::npos)
+        return false;
+    // A literal holds only digits, its separator and E, besides signs (and PI).
+    const bool literalCharacters = std::all_of(run.begin(), run.end(), [&](char c) {
+        return isDigit(c) || c == 'E' || c == '.' || separator_.find(c) != std::string::npos;
+    });
+    if (literalCharacters || IsVariable({begin, end}))
+        return false;
+    const std::int32_t longest = std::int32_t(maxVariableName_);
+    const std::int32_t n = std::int32_t(text_.size());
+    for (std::int32_t from = std::max(0, end - longest); from <= begin; ++from)
+        for (std::int32_t to = end; to <= std::min(n, from + longest); ++to)
+            if (IsVariable({from, to}))
+                return false;
+    return true;
+}
+
+bool Recognizer::isLeaf(Range r) const {
+    return IsVariable(r) || IsNumber(r);
+}
+
+std::int32_t Recognizer::lastLeafStart(std::int32_t end) const {
+    if (end == leafEnd_)
+        return leafStart_;
+    // Looked for from `end` backwards: a variable's name is at most
+    // maxVariableName_ long, and a literal holds digits, its separator, an E,
+    // a sign first or after the E, or is (-)PI. Past both, no variable or
+    // literal can begin; a long run of literal characters is not searched.
+    constexpr std::int32_t kSearchLimit = 128;
+    const auto afterOperator = [&](std::int32_t s) {
+        const char before = text_[std::size_t(s) - 1];
+        if (before == '+' || before == '-' || before == '*' || before == '/' || before == '^')
+            return true;
+        if (s < 3)
+            return false;
+        const std::string_view word = text_.substr(std::size_t(s) - 3, 3);
+        return word == "DIV" || word == "MOD";
+    };
+    const auto inLiteral = [&](std::int32_t j) {
+        const char c = text_[std::size_t(j)];
+        if (isDigit(c) || c == 'E' || c == 'P' || c == 'I' ||
+            separator_.find(c) != std::string::npos)
+            return true;
+        return (c == '+' || c == '-') && j > 0 && text_[std::size_t(j) - 1] == 'E';
+    };
+    std::int32_t found = -1;
+    bool literalPossible = true; // a literal may still begin before s
+    for (std::int32_t s = end - 1; s >= 1; --s) {
+        if (afterOperator(s) && isLeaf({s, end})) {
+            found = s;
+            break;
+        }
+        literalPossible = literalPossible && inLiteral(s);
+        if (!literalPossible && std::size_t(end - s) >= maxVariableName_)
+            break;
+        if (end - s >= kSearchLimit) {
+            found = end;
+            break;
+        }
+    }
+    leafEnd_ = end;
+    leafStart_ = found;
+    return found;
 }
 
 bool Recognizer::rejectedByShape(RecognizerSet allowed, Range r) const {
@@ -155,30 +284,49 @@ void Recognizer::buildOccurrenceTables() {
     slotOf_.fill(-1);
     for (std::size_t k = 0; k < kTrackedChars.size(); ++k)
         slotOf_[static_cast<unsigned char>(kTrackedChars[k])] = std::int8_t(k);
-    auto tokenAt = [&](std::size_t k, std::int32_t i) {
-        return k < kTrackedChars.size() ? text_[std::size_t(i)] == kTrackedChars[k]
-                                        : std::string_view(text_).substr(std::size_t(i), 3) ==
-                                              kTrackedWords[k - kTrackedChars.size()];
+    // The tracked token at i, or -1: a character's slot, or a word's.
+    std::array<std::int8_t, 256> firstOfWord{};
+    firstOfWord.fill(-1);
+    for (std::size_t w = 0; w < kTrackedWords.size(); ++w)
+        firstOfWord[static_cast<unsigned char>(kTrackedWords[w][0])] =
+            std::int8_t(kTrackedChars.size() + w);
+    auto tokenAt = [&](std::int32_t i) -> int {
+        const auto c = static_cast<unsigned char>(text_[std::size_t(i)]);
+        if (slotOf_[c] >= 0)
+            return slotOf_[c];
+        const int word = firstOfWord[c];
+        if (word >= 0 && text_.substr(std::size_t(i), 3) ==
+                             kTrackedWords[std::size_t(word) - kTrackedChars.size()])
+            return word;
+        return -1;
     };
+    // The positions of every token in one pass (counted first, so that each
+    // list is allocated once).
+    std::array<std::size_t, kTrackedTokens> counts{};
+    for (std::int32_t i = 0; i < n; ++i)
+        if (const int k = tokenAt(i); k >= 0)
+            ++counts[std::size_t(k)];
+    for (std::size_t k = 0; k < kTrackedTokens; ++k)
+        positionsOf_[k].reserve(counts[k]);
+    for (std::int32_t i = 0; i < n; ++i)
+        if (const int k = tokenAt(i); k >= 0)
+            positionsOf_[std::size_t(k)].push_back(i);
     // A table by position for the tokens that are more than a quarter of the
     // text; the positions alone, searched, for the others (a missing token has
     // neither): a table costs 4 bytes per character, a position 4 per occurrence.
     for (std::size_t k = 0; k < kTrackedTokens; ++k) {
         std::vector<std::int32_t>& positions = positionsOf_[k];
-        for (std::int32_t i = 0; i < n; ++i)
-            if (tokenAt(k, i))
-                positions.push_back(i);
         occurrences_[k] = positions.size();
         if (positions.size() * 4 <= std::size_t(n))
             continue;
         std::vector<std::int32_t>& table = nextAt_[k];
-        table.resize(std::size_t(n) + 1, n);
-        std::int32_t next = n;
-        for (std::int32_t i = n - 1; i >= 0; --i) {
-            if (tokenAt(k, i))
-                next = i;
-            table[std::size_t(i)] = next;
-        }
+        table.resize(std::size_t(n) + 1);
+        std::int32_t i = 0;
+        for (const std::int32_t p : positions)
+            while (i <= p)
+                table[std::size_t(i++)] = p;
+        while (i <= n)
+            table[std::size_t(i++)] = n;
         std::vector<std::int32_t>().swap(positions);
     }
     occurrenceTables_ = true;
@@ -216,6 +364,14 @@ std::int32_t Recognizer::findToken(const SplitterRule& rule, std::int32_t from,
     return rule.word ? findWord(rule.token, from, to) : find(rule.token[0], from, to);
 }
 
+std::int32_t Recognizer::lastOccurrence(const SplitterRule& rule, Range r) const {
+    const std::int32_t length = std::int32_t(rule.token.size());
+    for (std::int32_t p = std::min(r.end - 2, r.end - length); p >= r.begin; --p)
+        if (text_.substr(std::size_t(p), std::size_t(length)) == rule.token)
+            return p;
+    return -1;
+}
+
 std::int32_t Recognizer::findWord(std::string_view word, std::int32_t from, std::int32_t to) const {
     const std::int32_t len = std::int32_t(word.size());
     for (std::int32_t p = find(word[0], from, to); p + len <= to; p = find(word[0], p + 1, to))
@@ -224,7 +380,7 @@ std::int32_t Recognizer::findWord(std::string_view word, std::int32_t from, std:
     return to;
 }
 
-bool Recognizer::IsNumber(Range r) {
+bool Recognizer::IsNumber(Range r) const {
     if (r.empty())
         return false;
     const char first = text_[r.begin];
@@ -267,21 +423,173 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
             return state == 2;
         }
     }
+    if (Range inside, first; enclosingLayer(r, &inside, nullptr, &first))
+        return layersValid(r, out);
     checkStack();
     bool valid = false;
     Range result = r;
-    for (RecognizerId id : kRecognizerOrder)
-        if (Recognize(id, r)) {
-            valid = true;
-            break;
-        }
-    if (!valid)
-        valid = StripBrackets(r, &result);
+    RecognizerSet forms = 0;
+    bool plain = false;
+    if (readByReader(r, &forms, &plain)) {
+        // No recogniser accepts a term in brackets that enclose it whole: its
+        // inside is the valid term.
+        valid = true;
+        while (text_[std::size_t(result.begin)] == '(' &&
+               nextLower_[std::size_t(result.begin) + 1] == result.end)
+            result = {result.begin + 1, result.end - 1};
+    } else {
+        for (RecognizerId id : kRecognizerOrder)
+            if (Recognize(id, r)) {
+                valid = true;
+                break;
+            }
+        if (!valid)
+            valid = StripBrackets(r, &result);
+    }
     RangeMemo::Entry& entry = memo_.at(r.begin, r.end); // the table may have grown
     RangeMemo::setState(entry, kRecValidTerm, valid);
     entry.stripped = result.begin - r.begin; // as many brackets at either end
     *out = result;
     return valid;
+}
+
+bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call, Range* first) const {
+    if (r.size() < 2 || text_[std::size_t(r.end) - 1] != ')')
+        return false;
+    std::int32_t open = r.begin;
+    bool twoArguments = false;
+    if (text_[std::size_t(r.begin)] == '-') {
+        // A negation of a term in brackets (a minus is no function's name).
+        open = r.begin + 1;
+        if (text_[std::size_t(open)] != '(' || functionsOne_.find("-") || functionsTwo_.find("-") ||
+            IsVariable({open, r.end}))
+            return false;
+    } else if (text_[std::size_t(r.begin)] != '(') {
+        open = find('(', r.begin + 1, r.end);
+        if (open == r.end)
+            return false;
+        const std::string_view name = view({r.begin, open});
+        if (std::any_of(name.begin(), name.end(), separatesRuns) ||
+            name.find("DIV") != std::string_view::npos ||
+            name.find("MOD") != std::string_view::npos)
+            return false;
+        const bool one = functionsOne_.find(name) != nullptr;
+        twoArguments =
+            !one && functionsTwo_.find(name) && first && occurrenceTables_ && commaIsOperator_;
+        if (one == (functionsTwo_.find(name) != nullptr) || (!one && !twoArguments))
+            return false;
+    }
+    if (nextLower_[std::size_t(open) + 1] != r.end)
+        return false;
+    *inside = {open + 1, r.end - 1};
+    if (call)
+        *call = open != r.begin;
+    if (first)
+        *first = {-1, -1};
+    if (twoArguments) {
+        // Its arguments are split at the first comma at their depth, the only
+        // one whose left part can be a term (splitArguments).
+        const Range arguments = *inside;
+        const std::int32_t comma = find(',', arguments.begin, arguments.end);
+        if (comma == arguments.end || comma == arguments.begin)
+            return false;
+        const DepthIndex& commas = depthIndex_[kTrackedChars.find(',')];
+        const std::int32_t depth = depth_[std::size_t(arguments.begin)];
+        const std::size_t at = commas.lowerBound(depth, comma);
+        if (at == commas.keys.size() || DepthIndex::depthOf(commas.keys[at]) != depth)
+            return false;
+        const std::int32_t split = std::int32_t(std::uint32_t(commas.keys[at]));
+        if (split >= arguments.end - 1)
+            return false;
+        *first = {arguments.begin, split};
+        *inside = {split + 1, arguments.end};
+    }
+    return true;
+}
+
+// A range in brackets that enclose it whole, or a call of a function of one
+// argument (and not of two) or a minus before a bracket that encloses all the
+// rest, is accepted by no recogniser but the call's or the negation's (the
+// minus, first, ends a difference's search): it is valid exactly when what it
+// encloses is. A call of a function of two arguments (and not of one) whose
+// bracket encloses the rest is valid exactly when both its arguments are; the
+// walk checks the first at once and goes on into the second.
+// Nests of them are walked down in a loop rather than by recursion, and each
+// layer's outcome is kept. A layer that is a variable's name, or whose outcome
+// is known, ends the walk like a range of another form.
+bool Recognizer::layersValid(Range r, Range* out) {
+    Range core = r;
+    bool firstInvalid = false; // a call's first argument below r is no term
+    for (Range inside, first; enclosingLayer(core, &inside, nullptr, &first);) {
+        if (first.begin >= 0 && !IsValidTerm(first, &first)) {
+            firstInvalid = true;
+            break;
+        }
+        core = inside;
+        if (core.empty() || IsVariable(core))
+            break;
+        if (const RangeMemo::Entry* known = memo_.find(core.begin, core.end);
+            known && RangeMemo::state(*known, kRecValidTerm) != 0)
+            break;
+    }
+    Range result = core;
+    const bool valid = !firstInvalid && IsValidTerm(core, &result);
+    // Each layer's term: a call is its own; brackets give the next call's
+    // below them, or the innermost term. The outcomes of the outer layers are
+    // kept, which the build visits (the table's levels end its visits), not
+    // those of every layer of a deep nest.
+    constexpr int kKeptLayers = 2 * kMaxLevel;
+    int kept = 0;
+    Range pending{-1, -1}; // the outermost bracket layer not yet given its term
+    auto keep = [&](Range layer, Range term) {
+        if (kept++ >= kKeptLayers)
+            return;
+        RangeMemo::Entry& entry = memo_.at(layer.begin, layer.end);
+        RangeMemo::setState(entry, kRecValidTerm, valid);
+        entry.stripped = valid ? term.begin - layer.begin : 0;
+    };
+    auto settle = [&](Range below, Range term) {
+        if (pending.begin < 0)
+            return;
+        for (Range layer = pending; layer.begin < below.begin;
+             layer = {layer.begin + 1, layer.end - 1})
+            keep(layer, term);
+        pending = {-1, -1};
+    };
+    Range layer = r;
+    for (Range inside, first; layer.begin != core.begin; layer = inside) {
+        bool call = false;
+        enclosingLayer(layer, &inside, &call, &first);
+        if (call) {
+            settle(layer, layer);
+            keep(layer, layer);
+        } else if (pending.begin < 0) {
+            pending = layer;
+        }
+    }
+    settle(core, result);
+    if (firstInvalid)
+        keep(core, core); // the call whose first argument is no term
+    const RangeMemo::Entry& entry = memo_.at(r.begin, r.end); // kept first
+    *out = {r.begin + entry.stripped, r.end - entry.stripped};
+    return valid;
+}
+
+bool Recognizer::readByReader(Range r, RecognizerSet* forms, bool* plain) {
+    // The reader reads the common forms in one pass, where the recognisers
+    // would check a long term's every part; what it declines they check. It
+    // reads at most about twice the text in all, so that texts it declines
+    // over and over cost it little; after it declines a range, a range from the
+    // same place waits until it is twice as long (chains grow one term at a time).
+    constexpr std::int32_t kWorthReading = 32;
+    if (!pascal_ || r.size() < kWorthReading || std::size_t(r.size()) > readerBudget_ ||
+        (r.begin == declined_.begin && r.size() < 2 * declined_.size()))
+        return false;
+    readerBudget_ -= std::size_t(r.size());
+    if (ReadsAsTerm(view(r), variables_, functionsOne_, functionsTwo_, forms, plain))
+        return true;
+    declined_ = r;
+    return false;
 }
 
 bool Recognizer::Recognize(RecognizerId id, Range r, TermDetail* detail, StoredTexts* stored) {
@@ -342,6 +650,20 @@ bool Recognizer::operandCheck(RecognizerSet allowed, Range r, Range* out) {
         return true;
     if (rejectedByShape(allowed, r))
         return false;
+    // The reader's reading of a long operand; what it declines or reads as
+    // another form, the recognisers check.
+    RecognizerSet forms = 0;
+    bool plain = false;
+    if (!priming_ && readByReader(r, &forms, &plain)) {
+        RangeMemo::Entry& entry = memo_.at(r.begin, r.end);
+        for (RecognizerId id : kRecognizerOrder)
+            if (forms & bit(id))
+                RangeMemo::setState(entry, id, true);
+        if (forms & allowed) {
+            *out = r;
+            return true;
+        }
+    }
     for (RecognizerId id : kRecognizerOrder)
         if ((allowed & bit(id)) && Recognize(id, r)) {
             *out = r;
@@ -381,8 +703,18 @@ bool Recognizer::split(const SplitterRule& rule, Range r, TermDetail* detail, St
     std::int32_t p = next(r.begin);
     if (p == r.end || (!rule.word && p == r.begin))
         return false;
-    if (stored || !occurrenceTables_) {
-        // Every occurrence in turn: the stored texts are those of the last one cut.
+    if (stored) {
+        // Stored texts are asked for only of a recogniser that refuses r, so no
+        // occurrence is accepted: each one cut stores its parts over the last
+        // one's, and an occurrence on the last character ends the search. The
+        // last occurrence before that character decides.
+        const std::int32_t last = lastOccurrence(rule, r);
+        if (last > r.begin)
+            tryOccurrence(rule, r, last, detail, stored);
+        return false;
+    }
+    if (!occurrenceTables_) {
+        // Every occurrence in turn.
         for (; p < r.end; p = next(p + 1))
             switch (tryOccurrence(rule, r, p, detail, stored)) {
             case Occurrence::Accepted:
@@ -436,6 +768,14 @@ void Recognizer::primeRightOperands(const SplitterRule& rule, Range r, const Dep
     const std::size_t last = index.lowerBound(depth, r.end);
     if (last - first < kChainWorthPriming || !primedEnds_.insert(r.end).second)
         return;
+    // The recognisers check them, each in one step from the shorter one's
+    // outcome; the reader would read each whole.
+    struct Priming {
+        bool& flag;
+        const bool before = flag;
+        explicit Priming(bool& f) : flag(f) { flag = true; }
+        ~Priming() { flag = before; }
+    } priming(priming_);
     Range operand;
     for (std::size_t i = last; i-- > first;)
         operandCheck(rule.right, {std::int32_t(std::uint32_t(index.keys[i])) + 1, r.end}, &operand);
@@ -542,6 +882,27 @@ bool Recognizer::splitArguments(Range r, TermDetail* detail, StoredTexts* stored
     if (p == r.end || p == r.begin)
         return false;
     const DepthIndex& commas = depthIndex_[kTrackedChars.find(',')];
+    if (stored && occurrenceTables_ && commaIsOperator_) {
+        // Stored texts are asked for only of a recogniser that refuses r. A left
+        // part is no term when it ends at another depth than it begins or holds a
+        // comma at its own depth (cannotBeTerm): only the first comma at r's
+        // depth can have a valid left part; every other comma cut stores its
+        // left part alone, and a comma on the last character ends the search.
+        const std::int32_t depth = depth_[std::size_t(r.begin)];
+        bool ownDepthSeen = false;
+        for (; p < r.end; p = find(',', p + 1, r.end)) {
+            if (p == r.end - 1)
+                return false;
+            if (!ownDepthSeen && depth_[std::size_t(p)] == depth) {
+                ownDepthSeen = true;
+                if (argumentsAt(r, p, detail, stored))
+                    return true;
+            } else {
+                stored->setLeft({r.begin, p});
+            }
+        }
+        return false;
+    }
     if (!stored && occurrenceTables_) {
         // Two valid arguments and a comma between them nest properly, and only a
         // comma at the range's own depth leaves a balanced left part.
@@ -554,6 +915,9 @@ bool Recognizer::splitArguments(Range r, TermDetail* detail, StoredTexts* stored
                 return false;
             if (argumentsAt(r, q, detail, nullptr))
                 return true;
+            // A later comma's left part holds this one at its own depth.
+            if (commaIsOperator_)
+                return false;
         }
         return false;
     }

@@ -66,7 +66,7 @@ class Recognizer {
     // Limits the stack this recognition may use below the current frame.
     void setStackBudget(std::size_t bytes);
 
-    bool IsNumber(Range r);
+    bool IsNumber(Range r) const;
     bool IsVariable(Range r) const;
     ValueCell* VariableCell(Range r) const;
     ValueCell NumberValueOf(Range r) const;
@@ -95,9 +95,28 @@ class Recognizer {
     bool splitArguments(Range r, TermDetail* detail, StoredTexts* stored);
     bool argumentsAt(Range r, std::int32_t comma, TermDetail* detail, StoredTexts* stored);
     bool operandCheck(RecognizerSet allowed, Range r, Range* out);
+    // True when r is a term in brackets that enclose it whole, or a call of
+    // one argument whose bracket encloses the rest; `inside` what they enclose.
+    // With `first`, also a call of two arguments in a long text: `first` its
+    // first argument and `inside` its second (otherwise `first` is {-1, -1}).
+    bool enclosingLayer(Range r, Range* inside, bool* call = nullptr, Range* first = nullptr) const;
+    bool layersValid(Range r, Range* out);
+    // True when the one-pass reader reads r as a term (then it is a valid one,
+    // of the forms `forms`; see ReadsAsTerm).
+    bool readByReader(Range r, RecognizerSet* forms, bool* plain);
     // True when no term can have these first and last characters, or the range
     // holds a comma at its own depth: no recogniser needs to look at it.
     bool cannotBeTerm(Range r) const;
+    // The last place s before `end` where a term ending at `end` may have its
+    // last variable or literal [s, end) after an operator (see cannotBeTerm):
+    // -1 when there is none, `end` when the search gave up.
+    std::int32_t lastLeafStart(std::int32_t end) const;
+    bool isLeaf(Range r) const;
+    // The runs of characters between operators, brackets and commas that no
+    // term can hold (see findForeignRuns), in order.
+    void findForeignRuns();
+    bool foreignRun(std::int32_t begin, std::int32_t end) const;
+    std::vector<Range> foreignRuns_;
     // True when the operator occurrence at p cannot split a term: the text
     // before it cannot end a term or the text after it cannot begin one.
     bool badNeighbours(std::int32_t p, std::int32_t tokenLength) const {
@@ -107,6 +126,8 @@ class Recognizer {
 
     std::int32_t find(char c, std::int32_t from, std::int32_t to) const;
     std::int32_t findToken(const SplitterRule& rule, std::int32_t from, std::int32_t to) const;
+    // The last occurrence of the rule's token in r before r's last character, or -1.
+    std::int32_t lastOccurrence(const SplitterRule& rule, Range r) const;
     std::int32_t findWord(std::string_view word, std::int32_t from, std::int32_t to) const;
     std::int32_t firstOpenBracket(Range r) const { return find('(', r.begin, r.end); }
     void checkStack() const;
@@ -156,6 +177,12 @@ class Recognizer {
 
     RangeMemo memo_;
     std::unordered_set<std::int32_t> primedEnds_; // sums whose right operands are cached
+    // lastLeafStart's answer for the end asked last (chains share their end).
+    std::size_t readerBudget_ = 0; // characters the reader may still read
+    bool priming_ = false;         // primeRightOperands is at work
+    Range declined_{-1, -1};       // the range the reader declined last
+    mutable std::int32_t leafEnd_ = -1;
+    mutable std::int32_t leafStart_ = -1;
     std::uintptr_t stackBase_ = 0;
     std::size_t stackBudget_ = 0;
 };

@@ -45,22 +45,24 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
       quotients_(quotientBits), size_(std::int32_t(text.size())) {
     const std::int32_t n = size_;
     auto tokenAt = [&](std::int32_t i) -> int {
-        const char c = text[std::size_t(i)];
-        if (c == '+' && i > 0 && !signPosition(text, std::size_t(i)))
-            return kPlus;
-        if (c == '-' && i > 0 && !signPosition(text, std::size_t(i)))
-            return kMinus;
-        if (c == ',' && commaIsOperator)
-            return kComma;
-        if (c == '*')
+        switch (text[std::size_t(i)]) {
+        case '+':
+            return i > 0 && !signPosition(text, std::size_t(i)) ? kPlus : -1;
+        case '-':
+            return i > 0 && !signPosition(text, std::size_t(i)) ? kMinus : -1;
+        case ',':
+            return commaIsOperator ? kComma : -1;
+        case '*':
             return kStar;
-        if (c == '/')
+        case '/':
             return kSlash;
-        if (text.substr(std::size_t(i), 3) == "DIV")
-            return kDiv;
-        if (text.substr(std::size_t(i), 3) == "MOD")
-            return kMod;
-        return -1;
+        case 'D':
+            return text.substr(std::size_t(i), 3) == "DIV" ? kDiv : -1;
+        case 'M':
+            return text.substr(std::size_t(i), 3) == "MOD" ? kMod : -1;
+        default:
+            return -1;
+        }
     };
     depth_ = depth.data();
     std::array<std::size_t, kTokenCount> counts{};
@@ -73,7 +75,8 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
         if (const int token = tokenAt(i); token >= 0)
             occurrences_[std::size_t(token)].push_back(key(depth[std::size_t(i)], i));
     for (std::vector<std::uint64_t>& keys : occurrences_)
-        std::sort(keys.begin(), keys.end());
+        if (!std::is_sorted(keys.begin(), keys.end())) // a text at one depth is
+            std::sort(keys.begin(), keys.end());       // in order already
 }
 
 std::uint64_t ShapeFilter::key(std::int32_t depth, std::int32_t position) {

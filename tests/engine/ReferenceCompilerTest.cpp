@@ -355,6 +355,44 @@ std::vector<ShapeCase> LongShapes() {
         {"commas in a long text", Repeat("X", 70, "+") + ",1", ""},
         {"brackets closed early", ")" + Repeat("X", 70, "+") + "(", ""},
         {"negative literal powers", Repeat("X", 70, "+") + "+-4^A", ""},
+        // Long enough for the tables of long texts (256 characters and more).
+        {"three arguments after a long sum", "MAX(" + Repeat("X", 140, "+") + ",1,2)", ""},
+        {"a bracketed pair before a long argument", "MAX((1,2)," + Repeat("X", 140, "+") + ")", ""},
+        {"a call closed before its second argument", "MAX(" + Repeat("X", 140, "+") + "),(1,2)",
+         ""},
+        {"a comma last in a long call", "MAX(" + Repeat("X", 140, "+") + ",)", ""},
+        {"a long argument in brackets, a bad second", "MAX(((" + Repeat("X", 140, "+") + ")),1+)",
+         ""},
+        {"a long argument in brackets, a signed second",
+         "MAX(((" + Repeat("X", 140, "+") + ")),+1)", ""},
+        {"a long argument ending in a bad term", "MAX(" + Repeat("X", 140, "+") + "+2PI,1)", ""},
+        {"a long sum ending in a bad term", Repeat("X", 150, "+") + "+2PI", ""},
+        {"a long sum ending in an exponent", Repeat("X", 150, "+") + "++1E+5", ""},
+        {"a long product ending in minus pi", Repeat("X", 150, "*") + "*-PI+X*+PI", ""},
+        {"a long sum ending in MOD", Repeat("X", 150, "+") + "++4MOD2", ""},
+        {"a long sum ending in a word", Repeat("X", 150, "+") + "+4MOD", ""},
+        {"a long sum ending in a bracket", Repeat("X", 150, "+") + "+(2PI)", ""},
+        {"a bad term between long sums",
+         Repeat("X", 80, "+") + "+2PI+" + Repeat("X", 80, "+") + "+1", ""},
+        {"a bad term before a bracket", Repeat("X", 150, "+") + "+2PI(X)", ""},
+        {"literal pieces between signs", Repeat("1E", 100, "+") + "+2E-E-1", ""},
+        {"nested calls around a bad term", Nested("SIN", "1+", 60), ""},
+        {"nested calls around a signed term", Nested("ABS", "+1", 60), ""},
+        {"brackets and calls around a bad term", Nested("(SIN", "X*", 50) + Repeat(")", 50, ""),
+         ""},
+        {"negated brackets around a bad term", Nested("-", "1+", 60), ""},
+        {"negated brackets around a signed term", Nested("-", "+X", 60), ""},
+        {"negated brackets around a sum", Nested("-(-", "X+1", 40) + Repeat(")", 40, ""), ""},
+        {"nested brackets, a bad term after them", Nested("", "X", 70) + "+2PI", ""},
+        {"nested two-argument calls around a bad term",
+         Repeat("MAX(1,", 50, "") + "1+" + Repeat(")", 50, ""), ""},
+        {"nested two-argument calls around a signed term",
+         Repeat("MIN(X,(", 40, "") + "+1" + Repeat("))", 40, ""), ""},
+        {"nested two-argument calls, a bad first argument inside",
+         Repeat("MAX(1,", 30, "") + "MAX(1+,1)" + Repeat(")", 30, "") + "+" + Repeat("X", 40, "+"),
+         ""},
+        {"nested two-argument calls with three arguments inside",
+         Repeat("MAX(1,", 40, "") + "MAX(1,2,3)" + Repeat(")", 40, ""), ""},
     };
 }
 
@@ -372,6 +410,41 @@ TEST(ReferenceCompilerLongShapes, BothCompilersAgree) {
         if (!c.expected.empty()) {
             EXPECT_EQ(Describe(expected), c.expected);
         }
+    }
+}
+
+// Longer variable names, one beginning like a literal, one holding an E: the
+// refusals by a text's last operand and by runs that no term holds look around
+// a run for such names.
+class ParserWithLongNames : public ParserWithTables {
+  public:
+    ParserWithLongNames() {
+        Variables.add("RATE", &rate_);
+        Variables.add("X2", &x2_);
+        Variables.add("AB", &ab_);
+        Variables.add("E5X", &e5x_);
+    }
+
+  private:
+    ValueCell rate_ = 0, x2_ = 0, ab_ = 0, e5x_ = 0;
+};
+
+TEST(ReferenceCompilerLongShapes, LongVariableNamesAgree) {
+    ParserWithLongNames parser;
+    ReferenceCompiler oracle(parser.variables(), parser.functionsOne(), parser.functionsTwo(), true,
+                             50'000'000);
+    const std::string sum = Repeat("RATE", 60, "+");
+    const std::string texts[] = {
+        sum + "+2RATE", sum + "+RATE2",        sum + "+X2",      sum + "*AB",
+        sum + "+AB",    "2RATE+" + sum,        sum + "+1E5X",    sum + "+E5X",
+        sum + "-X2^2",  "MAX(" + sum + ",AB)", sum + "+(2RATE)", "SIN(" + sum + "+RAT)",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_GE(text.size(), 256u);
+        const Result expected = oracle.Compile(text);
+        ASSERT_NE(expected.status, Result::TooExpensive);
+        EXPECT_EQ(Describe(CompileWithParser(parser, text)), Describe(expected));
     }
 }
 
