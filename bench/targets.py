@@ -11,9 +11,9 @@ BUILD is a Release build with the benchmarks (`cmake -S . -B build-bench -G Ninj
 
 1. sheets: bench/sheet_vs_bc.py (whole processes against `bc -l`), CPU and wall
    ratios at 1,000, 10,000 and 100,000 lines, at most 1.0;
-2. compile: bench/compile_families.py at 1 MiB, every family in a fresh process,
-   through bench_compile_once and `qhcalc-cli --raw`: under 0.5 s and under 40
-   bytes per input byte above the base;
+2. compile: bench/compile_families.py at 16 KiB, 256 KiB and 1 MiB, every family
+   in a fresh process, through bench_compile_once and `qhcalc-cli --raw`: under
+   0.5 s and under 40 bytes per input byte above the base, at every size;
 3. evaluation: bench_engine's eval rows in separate runs, each with random
    interleaving; the median of the runs' ratios, at most 1.0 against muParser
    without its optimizer on the arithmetic rows and 1.2 against native
@@ -81,16 +81,16 @@ def compile_families(report, build):
     out = run(report, "compile", [
         sys.executable, os.path.join(HERE, "compile_families.py"), "--tool",
         os.path.join(build, "bench", "bench_compile_once"), "--cli",
-        os.path.join(build, "cli", "qhcalc-cli"), "--sizes", "1048576", "--runs", "3"])
+        os.path.join(build, "cli", "qhcalc-cli"), "--sizes", "16384,262144,1048576", "--runs", "3"])
     worst = {"wall": ("", 0.0), "cli wall": ("", 0.0), "B/byte": ("", 0.0),
              "cli B/byte": ("", 0.0)}
     failing = []
-    families = 0
+    rows = 0
     for line in out.splitlines():
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
         if len(cells) != 11 or not cells[1].endswith(" B") or cells[0] == "Family":
             continue
-        families += 1
+        rows += 1
         figures = {"wall": float(cells[3].split()[0]), "cli wall": float(cells[8].split()[0]),
                    "B/byte": float(cells[6]), "cli B/byte": float(cells[10])}
         for key, value in figures.items():
@@ -99,14 +99,14 @@ def compile_families(report, build):
         if (figures["wall"] >= COMPILE_WALL_LIMIT_MS or figures["cli wall"] >= COMPILE_WALL_LIMIT_MS
                 or figures["B/byte"] >= COMPILE_BYTES_LIMIT
                 or figures["cli B/byte"] >= COMPILE_BYTES_LIMIT):
-            failing.append(cells[0])
-    text = ("%d families; slowest %s %.0f ms (cli: %s %.0f ms); most memory %s %.1f B/byte "
-            "(cli: %s %.1f)" % (families, *worst["wall"], *worst["cli wall"], *worst["B/byte"],
+            failing.append("%s at %s" % (cells[0], cells[1]))
+    text = ("%d rows (families × sizes); slowest %s %.0f ms (cli: %s %.0f ms); most memory %s %.1f B/byte "
+            "(cli: %s %.1f)" % (rows, *worst["wall"], *worst["cli wall"], *worst["B/byte"],
                                 *worst["cli B/byte"]))
     if failing:
         text += "; over a limit: " + ", ".join(failing)
-    ok = families > 0 and not failing
-    return ("2. 1 MiB in a fresh process: under 0.5 s, under 40 B/byte", text, ok), out
+    ok = rows > 0 and not failing
+    return ("2. Up to 1 MiB in a fresh process: under 0.5 s, under 40 B/byte", text, ok), out
 
 
 def medians(bench_json):
@@ -201,7 +201,7 @@ def main():
     print(sheet_table.rstrip())
     print("```")
     print()
-    print("Input families at 1 MiB:")
+    print("Input families in a fresh process:")
     print()
     print(family_table.rstrip())
     return 0 if all(ok for _, _, ok in targets) else 1
