@@ -100,8 +100,8 @@ def compile_families(report, build):
                 or figures["B/byte"] >= COMPILE_BYTES_LIMIT
                 or figures["cli B/byte"] >= COMPILE_BYTES_LIMIT):
             failing.append("%s at %s" % (cells[0], cells[1]))
-    text = ("%d rows (families × sizes); slowest %s %.0f ms (cli: %s %.0f ms); most memory %s %.1f B/byte "
-            "(cli: %s %.1f)" % (rows, *worst["wall"], *worst["cli wall"], *worst["B/byte"],
+    text = ("%d rows (families × sizes); slowest %s %.0f ms (cli: %s %.0f ms); "
+            "most memory %s %.1f B/byte (cli: %s %.1f)" % (rows, *worst["wall"], *worst["cli wall"], *worst["B/byte"],
                                 *worst["cli B/byte"]))
     if failing:
         text += "; over a limit: " + ", ".join(failing)
