@@ -95,14 +95,14 @@ def compile_families(report, build):
                    "B/byte": float(cells[6]), "cli B/byte": float(cells[10])}
         for key, value in figures.items():
             if value > worst[key][1]:
-                worst[key] = (cells[0], value)
+                worst[key] = ("%s at %s" % (cells[0], cells[1]), value)
         if (figures["wall"] >= COMPILE_WALL_LIMIT_MS or figures["cli wall"] >= COMPILE_WALL_LIMIT_MS
                 or figures["B/byte"] >= COMPILE_BYTES_LIMIT
                 or figures["cli B/byte"] >= COMPILE_BYTES_LIMIT):
             failing.append("%s at %s" % (cells[0], cells[1]))
     text = ("%d rows (families × sizes); slowest %s %.0f ms (cli: %s %.0f ms); "
-            "most memory %s %.1f B/byte (cli: %s %.1f)" % (rows, *worst["wall"], *worst["cli wall"], *worst["B/byte"],
-                                *worst["cli B/byte"]))
+            "most memory %s %.1f B/byte (cli: %s %.1f)" %
+            (rows, *worst["wall"], *worst["cli wall"], *worst["B/byte"], *worst["cli B/byte"]))
     if failing:
         text += "; over a limit: " + ", ".join(failing)
     ok = rows > 0 and not failing
