@@ -441,19 +441,32 @@ constexpr bool isRegister(unsigned source) {
 }
 
 // An operand of a step that runs a function or a remaining kind on values.
-inline ValueCell operandFrom(std::uint8_t source, const ValueCell* cell, double constant,
-                             ValueCell r, ValueCell q, ValueCell p) {
-    switch (source) {
+inline ValueCell firstOperand(const RunStep* s, ValueCell r, ValueCell q, ValueCell p) {
+    switch (s->first) {
     case kFromRegister:
         return r;
     case kFromConstant:
-        return ValueCell(constant);
+        return ValueCell(s->constantA);
     case kFromEarlierRegister:
         return q;
     case kFromThirdRegister:
         return p;
     default:
-        return *cell;
+        return *s->a;
+    }
+}
+inline ValueCell secondOperand(const RunStep* s, ValueCell r, ValueCell q, ValueCell p) {
+    switch (s->second) {
+    case kFromRegister:
+        return r;
+    case kFromConstant:
+        return ValueCell(s->constantB);
+    case kFromEarlierRegister:
+        return q;
+    case kFromThirdRegister:
+        return p;
+    default:
+        return *s->b;
     }
 }
 
@@ -461,12 +474,11 @@ inline ValueCell operandFrom(std::uint8_t source, const ValueCell* cell, double 
 template <std::size_t I>
 inline ValueCell runBuiltIn(const RunStep* s, ValueCell r, ValueCell q, ValueCell p,
                             bool& outside) {
-    const ValueCell a = operandFrom(s->first, s->a, s->constantA, r, q, p);
+    const ValueCell a = firstOperand(s, r, q, p);
     if constexpr (I < std::size(kFunctionsOne))
         return kBuiltIns[I].compute(a, 0, outside);
     else
-        return kBuiltIns[I].compute(a, operandFrom(s->second, s->b, s->constantB, r, q, p),
-                                    outside);
+        return kBuiltIns[I].compute(a, secondOperand(s, r, q, p), outside);
 }
 
 // Whether built-in function I computes inline, without a call: it then keeps
@@ -575,17 +587,26 @@ constexpr std::uint8_t oneVariant(unsigned source) {
 }
 static_assert(oneVariant(kFromThirdRegister) == kNegP - kNegM && kSqrM - kNegM == 4);
 
+// pairVariant of every pair of sources, looked up when a list is prepared.
+constexpr auto kPairVariants = [] {
+    std::array<std::array<std::uint8_t, kSources>, kSources> table{};
+    for (unsigned f = 0; f < kSources; ++f)
+        for (unsigned g = 0; g < kSources; ++g)
+            table[f][g] = pairVariant(f, g);
+    return table;
+}();
+
 // The handler of a step whose operands come from `first` and `second`.
-std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
+inline std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
     switch (code) {
     case kAdd:
-        return std::uint8_t(kAddMM + pairVariant(first, second));
+        return std::uint8_t(kAddMM + kPairVariants[first][second]);
     case kSubtract:
-        return std::uint8_t(kSubMM + pairVariant(first, second));
+        return std::uint8_t(kSubMM + kPairVariants[first][second]);
     case kMultiply:
-        return std::uint8_t(kMulMM + pairVariant(first, second));
+        return std::uint8_t(kMulMM + kPairVariants[first][second]);
     case kDivide:
-        return std::uint8_t(kDivMM + pairVariant(first, second));
+        return std::uint8_t(kDivMM + kPairVariants[first][second]);
     case kNegate:
         return std::uint8_t(kNegM + oneVariant(first));
     case kSquare:
@@ -621,27 +642,27 @@ bool exactDouble(ValueCell value, double& out) {
 }
 
 // Where each operand of a step comes from (`held` are the cells whose values
-// the registers R, Q and P hold, of which the first `depth` are read;
-// `isLiteral` tells a cell that only holds a literal), and so its handler; then
-// what the registers hold after it.
+// the registers R, Q and P hold, of which the first `depth` are read; a literal
+// operand is a cell that only holds a literal), and so its handler (the step
+// comes with the handler for operands from their cells); then what the
+// registers hold after it.
 // Returns which operands the step reads from their cells: bit 0 the first,
 // bit 1 the second.
-template <class IsLiteral>
 unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], std::size_t depth,
-                       const IsLiteral& isLiteral) {
-    const std::uint8_t plain = handlerFor(step.code, kFromCell, kFromCell);
+                       bool firstIsLiteral, bool secondIsLiteral) {
+    const std::uint8_t plain = step.handler; // for operands from their cells
     const bool onValues = plain == kOtherKind || plain >= kBuiltIns0;
     const bool constants = isArithmetic(step.code) || onValues;
     // A sine and cosine pair takes its operand from R or its cell; a routine
     // and the kept half take nothing from the registers.
     const bool registers = plain != kRoutine && plain != kKept;
     const bool earlier = registers && plain != kSinCosPair;
-    const auto sourceOf = [&](const ValueCell* cell, double& constant) {
+    const auto sourceOf = [&](const ValueCell* cell, bool isLiteral, double& constant) {
         if (!cell || !registers)
             return kFromCell;
         if (cell == held[0])
             return kFromRegister;
-        if (constants && isLiteral(cell) && exactDouble(*cell, constant))
+        if (constants && isLiteral && exactDouble(*cell, constant))
             return kFromConstant;
         if (earlier && depth >= 2 && cell == held[1])
             return kFromEarlierRegister;
@@ -649,8 +670,9 @@ unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], st
             return kFromThirdRegister;
         return kFromCell;
     };
-    Source first = sourceOf(step.a, step.constantA);
-    Source second = sourceOf(step.b, step.constantB);
+    double constantA = 0, constantB = 0;
+    Source first = sourceOf(step.a, firstIsLiteral, constantA);
+    Source second = sourceOf(step.b, secondIsLiteral, constantB);
     // One result read twice (never made by the compiler) is read from its cell the second time.
     if (second == first && isRegister(second))
         second = kFromCell;
@@ -660,8 +682,6 @@ unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], st
         step.handler = std::uint8_t(kSqrM + oneVariant(first));
         second = first;
     }
-    step.first = first;
-    step.second = second;
     // The inline handlers keep the results before their own; a call keeps
     // nothing of the loop's in registers.
     const bool keeps = step.handler < kOtherKind ||
@@ -674,11 +694,19 @@ unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], st
         held[0] = step.handler != kRoutine ? step.result : nullptr;
         held[1] = held[2] = nullptr;
     }
-    if (step.handler == kRoutine)
-        return 3;
-    if (step.handler == kKept)
-        return 0;
-    return unsigned(step.a && first == kFromCell) | (unsigned(step.b && second == kFromCell) << 1);
+    const unsigned reads = step.handler == kRoutine ? 3u
+                           : step.handler == kKept
+                               ? 0u
+                               : unsigned(step.a && first == kFromCell) |
+                                     (unsigned(step.b && second == kFromCell) << 1);
+    // A literal taken from the step takes its operand's place.
+    step.first = first;
+    step.second = second;
+    if (first == kFromConstant)
+        step.constantA = constantA;
+    if (second == kFromConstant)
+        step.constantB = constantB;
+    return reads;
 }
 
 // Whether a step can end the run by setting its operation's error flag: a
@@ -702,46 +730,31 @@ bool canFail(const RunStep& step) {
     }
 }
 
-// One mark for each of a list's own cells; other cells are never marked.
-class OwnedCellMarks {
-  public:
-    explicit OwnedCellMarks(const OperationList& list) : list_(list), marks_(list.cellCapacity()) {}
-    void mark(const ValueCell* cell) {
-        if (const std::size_t n = list_.cellNumber(cell); n != OperationList::kNotOwned)
-            marks_[n] = true;
-    }
-    bool marked(const ValueCell* cell) const {
-        const std::size_t n = list_.cellNumber(cell);
-        return n != OperationList::kNotOwned && marks_[n];
-    }
-
-  private:
-    const OperationList& list_;
-    std::vector<bool> marks_;
-};
-
 } // namespace
 
 void PrepareToRun(OperationList& list) {
     std::vector<OperationRecord>& ops = list.mutableOperations();
     std::vector<RunStep>& steps = list.runStepsToPrepare();
-    steps.resize(ops.size());
-    // A literal is a cell of the list that no operation writes; it keeps its value.
-    OwnedCellMarks written(list);
-    for (const OperationRecord& op : ops)
-        written.mark(op.ResultCell);
-    const auto isLiteral = [&](const ValueCell* cell) {
-        return cell && list.ownsCell(cell) && !written.marked(cell);
-    };
+    const std::size_t count = ops.size();
+    steps.resize(count);
     // Unchecked runs for lists without drawing and routines, and without calls:
     // across a call, the sum of the results would be kept in memory.
     // Short lists run checked: the unchecked run's fixed cost (saving the inputs,
     // testing the sum) outweighs the checks it saves below kUncheckedSteps steps.
     RunRecord& record = list.runRecord();
     record = RunRecord();
-    record.uncheckedAllowed = steps.size() >= kUncheckedSteps;
+    record.uncheckedAllowed = count >= kUncheckedSteps;
+    // The numbers of each step's operand and result cells among the list's own
+    // (kNotOwned for a variable's), looked up once. A literal is a cell of the
+    // list that no operation writes; it keeps its value.
+    constexpr std::size_t kNotOwned = OperationList::kNotOwned;
+    std::vector<std::size_t> numbers(3 * count);
+    std::vector<std::uint8_t> written(list.cellCapacity()); // one byte a cell: no bit arithmetic
+    const auto numberOf = [&](const ValueCell* cell) {
+        return cell ? list.cellNumber(cell) : kNotOwned;
+    };
     bool sinesOrCosines = false;
-    for (std::size_t i = 0; i < ops.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         OperationRecord& op = ops[i];
         if (op.Kind <= kFourthPower)
             op.Routine = RoutineForKind(op.Kind);
@@ -751,6 +764,11 @@ void PrepareToRun(OperationList& list) {
         step.b = op.Operand2;
         step.result = op.ResultCell;
         step.op = &op;
+        numbers[3 * i] = numberOf(op.Operand1);
+        numbers[3 * i + 1] = numberOf(op.Operand2);
+        numbers[3 * i + 2] = numberOf(op.ResultCell);
+        if (numbers[3 * i + 2] != kNotOwned)
+            written[numbers[3 * i + 2]] = true;
         sinesOrCosines = sinesOrCosines || step.code == kSinCode || step.code == kCosCode;
         const std::uint8_t handler = handlerFor(step.code, kFromCell, kFromCell);
         record.uncheckedAllowed =
@@ -761,32 +779,38 @@ void PrepareToRun(OperationList& list) {
     }
     if (sinesOrCosines)
         pairSineAndCosine(steps);
+    const auto isLiteral = [&](std::size_t number) {
+        return number != kNotOwned && !written[number];
+    };
     // The unchecked run keeps its sum in a register beside the results: it
     // holds two results, not three.
     const std::size_t depth = record.uncheckedAllowed ? kUncheckedHeldResults : kHeldResults;
-    std::vector<unsigned> reads(ops.size()); // which operands each step reads from memory
-    const ValueCell* held[kHeldResults] = {};
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        reads[i] = chooseHandler(steps[i], held, depth, isLiteral);
     // A result goes to its cell when a step reads it from there, when it is the
     // last step's (the run's value), or when the step before can fail (the run
     // then returns this cell as an earlier run left it). No other cell is ever read.
-    OwnedCellMarks readFromMemory(list);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (reads[i] & 1)
-            readFromMemory.mark(steps[i].a);
-        if (reads[i] & 2)
-            readFromMemory.mark(steps[i].b);
+    std::vector<std::uint8_t> readFromMemory(written.size());
+    const ValueCell* held[kHeldResults] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t a = numbers[3 * i], b = numbers[3 * i + 1];
+        const unsigned reads = chooseHandler(steps[i], held, depth, isLiteral(a), isLiteral(b));
+        if ((reads & 1) && a != kNotOwned)
+            readFromMemory[a] = true;
+        if ((reads & 2) && b != kNotOwned)
+            readFromMemory[b] = true;
     }
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i].store = i + 1 == steps.size() || (i > 0 && canFail(steps[i - 1])) ||
-                         readFromMemory.marked(steps[i].result);
-    for (OperationRecord& op : ops)
-        for (ValueCell* cell : {op.Operand1, op.Operand2})
-            if (cell && !list.ownsCell(cell) &&
+    // And the variables the list reads.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t result = numbers[3 * i + 2];
+        steps[i].store = i + 1 == count || (i > 0 && canFail(steps[i - 1])) ||
+                         (result != kNotOwned && readFromMemory[result]);
+        for (int side = 0; side < 2; ++side) {
+            ValueCell* cell = side == 0 ? ops[i].Operand1 : ops[i].Operand2;
+            if (cell && numbers[3 * i + side] == kNotOwned &&
                 std::none_of(record.inputs.begin(), record.inputs.end(),
                              [&](const auto& input) { return input.first == cell; }))
                 record.inputs.emplace_back(cell, 0);
+        }
+    }
 }
 
 namespace {
@@ -906,8 +930,9 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
             next = keptHalf;
             goto store;
         case kOtherKind: {
-            const ValueCell a = operandFrom(s->first, s->a, s->constantA, r, q, p);
-            const ValueCell b = !s->b ? 0 : operandFrom(s->second, s->b, s->constantB, r, q, p);
+            // The remaining kinds all take two operands.
+            const ValueCell a = firstOperand(s, r, q, p);
+            const ValueCell b = secondOperand(s, r, q, p);
             next = kKinds[s->code].compute(a, b, outside);
             break;
         }
@@ -1089,9 +1114,14 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
         PrepareToRun(list);
     }
     RunRecord& record = list.runRecord();
+    const std::vector<RunStep>& steps = list.runSteps();
+    // A list that only runs checked goes straight to its steps (a tail call).
+    if (!record.uncheckedAllowed) {
+        ValueCell unused;
+        return runSteps<true>(steps.data(), &steps.back(), error, unused);
+    }
     if (!record.clean)
         return runChecked(list, error);
-    const std::vector<RunStep>& steps = list.runSteps();
     ValueCell value;
     ValueCell sum = 0;
     try {
