@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace qhengine {
 
@@ -747,11 +749,13 @@ void PrepareToRun(OperationList& list) {
     // The numbers of each step's operand and result cells among the list's own
     // (kNotOwned for a variable's), looked up once. A literal is a cell of the
     // list that no operation writes; it keeps its value.
-    constexpr std::size_t kNotOwned = OperationList::kNotOwned;
-    std::vector<std::size_t> numbers(3 * count);
+    // (The table's limits keep a list's cells far below 2^32.)
+    constexpr std::uint32_t kNotOwned = UINT32_MAX;
+    const auto numbers = std::make_unique_for_overwrite<std::uint32_t[]>(3 * count);
     std::vector<std::uint8_t> written(list.cellCapacity()); // one byte a cell: no bit arithmetic
     const auto numberOf = [&](const ValueCell* cell) {
-        return cell ? list.cellNumber(cell) : kNotOwned;
+        const std::size_t number = cell ? list.cellNumber(cell) : OperationList::kNotOwned;
+        return number < kNotOwned ? std::uint32_t(number) : kNotOwned;
     };
     bool sinesOrCosines = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -779,7 +783,7 @@ void PrepareToRun(OperationList& list) {
     }
     if (sinesOrCosines)
         pairSineAndCosine(steps);
-    const auto isLiteral = [&](std::size_t number) {
+    const auto isLiteral = [&](std::uint32_t number) {
         return number != kNotOwned && !written[number];
     };
     // The unchecked run keeps its sum in a register beside the results: it
@@ -791,7 +795,7 @@ void PrepareToRun(OperationList& list) {
     std::vector<std::uint8_t> readFromMemory(written.size());
     const ValueCell* held[kHeldResults] = {};
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t a = numbers[3 * i], b = numbers[3 * i + 1];
+        const std::uint32_t a = numbers[3 * i], b = numbers[3 * i + 1];
         const unsigned reads = chooseHandler(steps[i], held, depth, isLiteral(a), isLiteral(b));
         if ((reads & 1) && a != kNotOwned)
             readFromMemory[a] = true;
@@ -800,7 +804,7 @@ void PrepareToRun(OperationList& list) {
     }
     // And the variables the list reads.
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t result = numbers[3 * i + 2];
+        const std::uint32_t result = numbers[3 * i + 2];
         steps[i].store = i + 1 == count || (i > 0 && canFail(steps[i - 1])) ||
                          (result != kNotOwned && readFromMemory[result]);
         for (int side = 0; side < 2; ++side) {
