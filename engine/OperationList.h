@@ -19,10 +19,13 @@ struct RunStep {
     std::uint8_t code = 0;  // the kind, or the built-in function's number
     std::uint8_t first = 0; // where each operand comes from
     std::uint8_t second = 0;
-    // Whether the result goes to its cell: only when something can read it there
-    // (a later step that takes it from memory, or the run's value: the last
-    // step's cell, or the cell after a step that can fail).
-    bool store = true;
+    // What follows the computation: kStoreResult, the result goes to its cell
+    // (only when something can read it there: a later step that takes it from
+    // memory, or the run's value: the last step's cell, or the cell after a step
+    // that can fail); kLastStep, the run ends.
+    std::uint8_t after = 0;
+    static constexpr std::uint8_t kStoreResult = 1;
+    static constexpr std::uint8_t kLastStep = 2;
     // Each operand's cell, or, for a literal that a double holds exactly, its
     // value (a double loads faster than an extended value); `first` and
     // `second` tell which.

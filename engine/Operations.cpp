@@ -805,8 +805,11 @@ void PrepareToRun(OperationList& list) {
     // And the variables the list reads.
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t result = numbers[3 * i + 2];
-        steps[i].store = i + 1 == count || (i > 0 && canFail(steps[i - 1])) ||
-                         (result != kNotOwned && readFromMemory[result]);
+        const bool last = i + 1 == count;
+        const bool store = last || (i > 0 && canFail(steps[i - 1])) ||
+                           (result != kNotOwned && readFromMemory[result]);
+        steps[i].after =
+            std::uint8_t((store ? RunStep::kStoreResult : 0) | (last ? RunStep::kLastStep : 0));
         for (int side = 0; side < 2; ++side) {
             ValueCell* cell = side == 0 ? ops[i].Operand1 : ops[i].Operand2;
             if (cell && numbers[3 * i + side] == kNotOwned &&
@@ -869,9 +872,7 @@ template <bool Checked> inline ValueCell fourthPowered(ValueCell a) {
 
 // Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
 // when an operation fails.
-template <bool Checked>
-inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& error,
-                          ValueCell& sum) {
+template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
     ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
     ValueCell q = 0; // the result before it
@@ -924,7 +925,7 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
                           &keptHalf);
             // A call keeps nothing of the loop's in registers: the results before are not kept.
             r = q = p = *s->result;
-            if (s == last) {
+            if (s->after & RunStep::kLastStep) {
                 if constexpr (!Checked)
                     sum = total;
                 return r;
@@ -970,7 +971,7 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
             op.Routine(op);
             if (op.ErrorFlag)
                 goto failed;
-            if (s == last) {
+            if (s->after & RunStep::kLastStep) {
                 if constexpr (!Checked)
                     sum = total;
                 return *s->result;
@@ -989,12 +990,14 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
         if (outside)
             goto failed;
         r = q = p = next;
-        if (s->store)
-            *s->result = r;
-        if (s == last) {
-            if constexpr (!Checked)
-                sum = total;
-            return r;
+        if (s->after) {
+            if (s->after & RunStep::kStoreResult)
+                *s->result = r;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
+                return r;
+            }
         }
         continue;
     inlineBuiltIn:
@@ -1007,12 +1010,14 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
             p = q;
         q = r;
         r = next;
-        if (s->store)
-            *s->result = r;
-        if (s == last) {
-            if constexpr (!Checked)
-                sum = total;
-            return r;
+        if (s->after) {
+            if (s->after & RunStep::kStoreResult)
+                *s->result = r;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
+                return r;
+            }
         }
         continue;
     divided:
@@ -1026,21 +1031,23 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
             p = q;
         q = r;
         r = next;
-        if (s->store)
-            *s->result = r;
         if constexpr (!Checked)
             total += r;
-        if (s == last) {
-            if constexpr (!Checked)
-                sum = total;
-            return r;
+        if (s->after) {
+            if (s->after & RunStep::kStoreResult)
+                *s->result = r;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
+                return r;
+            }
         }
     }
 failed:
     error = true;
     if constexpr (!Checked)
         sum = total;
-    return *(s == last ? s : s + 1)->result;
+    return *(s->after & RunStep::kLastStep ? s : s + 1)->result;
 #undef QH_ONE_CASE
 #undef QH_kFourth
 #undef QH_kCube
@@ -1065,9 +1072,14 @@ void saveInputs(RunRecord& record) {
 
 // The unchecked run out of line, so that the exception handling around it keeps
 // no values in memory.
-[[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, const RunStep* const last, bool& error,
-                                         ValueCell& sum) {
-    return runSteps<false>(s, last, error, sum);
+[[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, bool& error, ValueCell& sum) {
+    return runSteps<false>(s, error, sum);
+}
+
+// A checked run (which leaves no sum).
+ValueCell runStepsChecked(const RunStep* s, bool& error) {
+    ValueCell unused;
+    return runSteps<true>(s, error, unused);
 }
 
 // A run that checks every result, raising a fault where it arises.
@@ -1075,8 +1087,7 @@ ValueCell runChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
     record.clean = false;
     const std::vector<RunStep>& steps = list.runSteps();
-    ValueCell unused;
-    const ValueCell value = runSteps<true>(steps.data(), &steps.back(), error, unused);
+    const ValueCell value = runStepsChecked(steps.data(), error);
     if (!error && record.uncheckedAllowed) {
         saveInputs(record);
         record.clean = true;
@@ -1094,24 +1105,16 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
         std::swap(*cell, saved);
     const std::vector<RunStep>& steps = list.runSteps();
     bool lastError = false;
-    ValueCell unused;
-    runSteps<true>(steps.data(), &steps.back(), lastError, unused);
+    runStepsChecked(steps.data(), lastError);
     for (auto& [cell, saved] : record.inputs)
         std::swap(*cell, saved);
     error = false;
     return runChecked(list, error);
 }
 
-} // namespace
-
-// A list that draws no random number and calls no routine of its own runs
-// without checking each result when the run before it was clean: the sum of the
-// results, finite when every result is, tells at the end whether any operation
-// may have raised a fault (an infinity or a NaN, or a sum beyond the range), and
-// only then is the run made again, checked (runAgainChecked). Division by zero
-// is tested before it is made, as in a checked run.
-ValueCell RunOperationList(OperationList& list, bool& error) {
-    error = false;
+// The rest of RunOperationList: a list not yet prepared, and the lists that may
+// run unchecked.
+[[gnu::noinline]] ValueCell runPreparingOrUnchecked(OperationList& list, bool& error) {
     if (list.runSteps().empty()) {
         if (list.empty())
             return 0;
@@ -1119,17 +1122,14 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
     }
     RunRecord& record = list.runRecord();
     const std::vector<RunStep>& steps = list.runSteps();
-    // A list that only runs checked goes straight to its steps (a tail call).
-    if (!record.uncheckedAllowed) {
-        ValueCell unused;
-        return runSteps<true>(steps.data(), &steps.back(), error, unused);
-    }
+    if (!record.uncheckedAllowed)
+        return runStepsChecked(steps.data(), error);
     if (!record.clean)
         return runChecked(list, error);
     ValueCell value;
     ValueCell sum = 0;
     try {
-        value = runUnchecked(steps.data(), &steps.back(), error, sum);
+        value = runUnchecked(steps.data(), error, sum);
     } catch (const EMathError&) {
         // A function's own check; an unchecked fault before it would come first.
         return runAgainChecked(list, error);
@@ -1142,6 +1142,23 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
         saveInputs(record);
     }
     return value;
+}
+
+} // namespace
+
+// A list that draws no random number and calls no routine of its own runs
+// without checking each result when the run before it was clean: the sum of the
+// results, finite when every result is, tells at the end whether any operation
+// may have raised a fault (an infinity or a NaN, or a sum beyond the range), and
+// only then is the run made again, checked (runAgainChecked). Division by zero
+// is tested before it is made, as in a checked run.
+ValueCell RunOperationList(OperationList& list, bool& error) {
+    error = false;
+    const std::vector<RunStep>& steps = list.runSteps();
+    // A prepared list that only runs checked goes straight to its steps (a tail call).
+    if (!steps.empty() && !list.runRecord().uncheckedAllowed)
+        return runStepsChecked(steps.data(), error);
+    return runPreparingOrUnchecked(list, error);
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {
