@@ -774,15 +774,19 @@ void PrepareToRun(OperationList& list) {
         if (numbers[3 * i + 2] != kNotOwned)
             written[numbers[3 * i + 2]] = true;
         sinesOrCosines = sinesOrCosines || step.code == kSinCode || step.code == kCosCode;
-        const std::uint8_t handler = handlerFor(step.code, kFromCell, kFromCell);
+        const std::uint8_t handler = step.handler = handlerFor(step.code, kFromCell, kFromCell);
         record.uncheckedAllowed =
             record.uncheckedAllowed &&
             (handler < kOtherKind || (handler == kOtherKind && step.code != kRealPower) ||
              std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(), step.code) !=
                  kInlineBuiltIns.end());
     }
-    if (sinesOrCosines)
+    // Pairing changes codes, and with them handlers.
+    if (sinesOrCosines) {
         pairSineAndCosine(steps);
+        for (RunStep& step : steps)
+            step.handler = handlerFor(step.code, kFromCell, kFromCell);
+    }
     const auto isLiteral = [&](std::uint32_t number) {
         return number != kNotOwned && !written[number];
     };
