@@ -510,7 +510,7 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
 // "Q", "P" a register; one register is never both operands: a result read twice
 // is read from its cell the second time), in the order of the sources. Negation,
 // squaring, the cube and the fourth power have one for each source but "C". A
-// result goes to its cell only when something can read it there (RunStep::store).
+// result goes to its cell only when something can read it there (RunStep::after).
 #define QH_PAIRS(X, op)                                                                            \
     X(op, MM, *s->a, *s->b)                                                                        \
     X(op, MR, *s->a, r)                                                                            \
@@ -537,16 +537,23 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
 #define QH_ONE(X, op) X(op, M, *s->a) X(op, R, r) X(op, Q, q) X(op, P, p)
 #define QH_PAIR_NAME(op, pair, x, y) op##pair,
 #define QH_ONE_NAME(op, source, x) op##source,
+// clang-format off
 enum Handler : std::uint8_t {
-    QH_PAIRS(QH_PAIR_NAME, kAdd) QH_PAIRS(QH_PAIR_NAME, kSub) QH_PAIRS(QH_PAIR_NAME, kMul)
-        QH_PAIRS(QH_PAIR_NAME, kDiv) QH_ONE(QH_ONE_NAME, kNeg) QH_ONE(QH_ONE_NAME, kSqr)
-            QH_ONE(QH_ONE_NAME, kCube) QH_ONE(QH_ONE_NAME, kFourth)
-                kKept, // the other of a sine and cosine pair
-    kOtherKind,        // the remaining kinds, on values
-    kSinCosPair,       // SIN or COS computing both
-    kRoutine,          // any other routine, on its cells; hands nothing on
-    kBuiltIns0,        // then one handler for each built-in function, on values
+    QH_PAIRS(QH_PAIR_NAME, kAdd)
+    QH_PAIRS(QH_PAIR_NAME, kSub)
+    QH_PAIRS(QH_PAIR_NAME, kMul)
+    QH_PAIRS(QH_PAIR_NAME, kDiv)
+    QH_ONE(QH_ONE_NAME, kNeg)
+    QH_ONE(QH_ONE_NAME, kSqr)
+    QH_ONE(QH_ONE_NAME, kCube)
+    QH_ONE(QH_ONE_NAME, kFourth)
+    kKept,       // the other of a sine and cosine pair
+    kOtherKind,  // the remaining kinds, on values
+    kSinCosPair, // SIN or COS computing both
+    kRoutine,    // any other routine, on its cells; hands nothing on
+    kBuiltIns0,  // then one handler for each built-in function, on values
 };
+// clang-format on
 #undef QH_ONE_NAME
 #undef QH_PAIR_NAME
 // The evaluator's switch has a case for each of up to this many built-ins.
