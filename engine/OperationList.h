@@ -19,18 +19,26 @@ struct RunStep {
     std::uint8_t code = 0;  // the kind, or the built-in function's number
     std::uint8_t first = 0; // where each operand comes from
     std::uint8_t second = 0;
-    // Whether the result goes to its cell: only when something can read it there
-    // (a later step that takes it from memory, or the run's value: the last
-    // step's cell, or the cell after a step that can fail).
-    bool store = true;
-    const ValueCell* a = nullptr;
-    const ValueCell* b = nullptr;
+    // What follows the computation: kStoreResult, the result goes to its cell
+    // (only when something can read it there: a later step that takes it from
+    // memory, or the run's value: the last step's cell, or the cell after a step
+    // that can fail); kLastStep, the run ends.
+    std::uint8_t after = 0;
+    static constexpr std::uint8_t kStoreResult = 1;
+    static constexpr std::uint8_t kLastStep = 2;
+    // Each operand's cell, or, for a literal that a double holds exactly, its
+    // value (a double loads faster than an extended value); `first` and
+    // `second` tell which.
+    union {
+        const ValueCell* a = nullptr;
+        double constantA;
+    };
+    union {
+        const ValueCell* b = nullptr;
+        double constantB;
+    };
     ValueCell* result = nullptr;
     OperationRecord* op = nullptr;
-    // The values of literal operands that a double holds exactly, read by the
-    // handlers that take them from here (a double loads faster than an extended value).
-    double constantA = 0;
-    double constantB = 0;
 };
 
 // What the evaluator keeps between runs of a list (Operations.cpp).

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace qhengine {
 
@@ -418,30 +420,74 @@ std::uint8_t runCode(const OperationRecord& op) {
     return op.Kind <= kFourthPower ? op.Kind : builtInCode(op.Routine);
 }
 
-// Where an operand comes from.
-enum Source : std::uint8_t { kFromCell, kFromRegister, kFromConstant, kFromEarlierRegister };
+// Where an operand comes from: its cell, the step (a literal that a double holds
+// exactly: a double loads in a fraction of an extended value's time), or one of
+// the three latest results, which the evaluator keeps in registers: "R" the
+// result the step before handed on, "Q" the one before it, "P" the one before
+// that (reading back an 80-bit value just stored is slow, and the list's order,
+// the deepest level first, reads most results two or three steps later).
+enum Source : std::uint8_t {
+    kFromCell,
+    kFromRegister,
+    kFromConstant,
+    kFromEarlierRegister,
+    kFromThirdRegister,
+};
+constexpr unsigned kSources = 5;
+constexpr std::size_t kHeldResults = 3;          // R, Q and P
+constexpr std::size_t kUncheckedHeldResults = 2; // R and Q: see PrepareToRun
 
-// The operands of a step that runs a function or a remaining kind on values
-// (`first` and `second` tell their sources: a cell, the register or a constant).
-inline ValueCell firstOperand(const RunStep* s, ValueCell r) {
-    return s->first == kFromRegister   ? r
-           : s->first == kFromConstant ? ValueCell(s->constantA)
-                                       : *s->a;
-}
-inline ValueCell secondOperand(const RunStep* s, ValueCell r) {
-    return s->second == kFromRegister   ? r
-           : s->second == kFromConstant ? ValueCell(s->constantB)
-                                        : *s->b;
+constexpr bool isRegister(unsigned source) {
+    return source == kFromRegister || source == kFromEarlierRegister ||
+           source == kFromThirdRegister;
 }
 
-// Built-in function I of a step, on values: its operands from their cells, from
-// the result handed on or from the step.
-template <std::size_t I> inline ValueCell runBuiltIn(const RunStep* s, ValueCell r, bool& outside) {
-    const ValueCell a = firstOperand(s, r);
+// An operand of a step that runs a function or a remaining kind on values.
+inline ValueCell firstOperand(const RunStep* s, ValueCell r, ValueCell q, ValueCell p) {
+    switch (s->first) {
+    case kFromRegister:
+        return r;
+    case kFromConstant:
+        return ValueCell(s->constantA);
+    case kFromEarlierRegister:
+        return q;
+    case kFromThirdRegister:
+        return p;
+    default:
+        return *s->a;
+    }
+}
+inline ValueCell secondOperand(const RunStep* s, ValueCell r, ValueCell q, ValueCell p) {
+    switch (s->second) {
+    case kFromRegister:
+        return r;
+    case kFromConstant:
+        return ValueCell(s->constantB);
+    case kFromEarlierRegister:
+        return q;
+    case kFromThirdRegister:
+        return p;
+    default:
+        return *s->b;
+    }
+}
+
+// Built-in function I of a step, on values: its operands from their sources.
+template <std::size_t I>
+inline ValueCell runBuiltIn(const RunStep* s, ValueCell r, ValueCell q, ValueCell p,
+                            bool& outside) {
+    const ValueCell a = firstOperand(s, r, q, p);
     if constexpr (I < std::size(kFunctionsOne))
         return kBuiltIns[I].compute(a, 0, outside);
     else
-        return kBuiltIns[I].compute(a, secondOperand(s, r), outside);
+        return kBuiltIns[I].compute(a, secondOperand(s, r, q, p), outside);
+}
+
+// Whether built-in function I computes inline, without a call: it then keeps
+// the results before its own in their registers.
+constexpr bool computesInline(std::size_t i) {
+    return std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(), kFirstBuiltIn + i) !=
+           kInlineBuiltIns.end();
 }
 
 // The other half of a sine and cosine pair; in memory, so that it takes no
@@ -459,62 +505,125 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
         sincosl(x, other, wanted);
 }
 
-// How a step runs. The four arithmetic kinds have one handler for each place
-// their operands come from: "M" a cell, "R" the result the step before handed on
-// in a register (reading back an 80-bit value just stored is slow), "Q" the
-// result of the step before that, also kept in a register (the two sides of
-// (a + b) * (c + d)), "C" a literal that a double holds exactly, kept in the step
-// (a double loads in a fraction of an extended value's time).
-// Negation and squaring have "M" and "R". A result goes to its cell only when
-// something can read it there (RunStep::store).
-#define QH_SOURCES(name)                                                                           \
-    name##MM, name##RM, name##MR, name##CM, name##MC, name##RC, name##CR, name##CC, name##QR,      \
-        name##RQ
+// How a step runs. The four arithmetic kinds have one handler for each pair of
+// sources of their operands (first, then second; "M" a cell, "C" the step, "R",
+// "Q", "P" a register; one register is never both operands: a result read twice
+// is read from its cell the second time), in the order of the sources. Negation,
+// squaring, the cube and the fourth power have one for each source but "C". A
+// result goes to its cell only when something can read it there (RunStep::after).
+#define QH_PAIRS(X, op)                                                                            \
+    X(op, MM, *s->a, *s->b)                                                                        \
+    X(op, MR, *s->a, r)                                                                            \
+    X(op, MC, *s->a, ValueCell(s->constantB))                                                      \
+    X(op, MQ, *s->a, q)                                                                            \
+    X(op, MP, *s->a, p)                                                                            \
+    X(op, RM, r, *s->b)                                                                            \
+    X(op, RC, r, ValueCell(s->constantB))                                                          \
+    X(op, RQ, r, q)                                                                                \
+    X(op, RP, r, p)                                                                                \
+    X(op, CM, ValueCell(s->constantA), *s->b)                                                      \
+    X(op, CR, ValueCell(s->constantA), r)                                                          \
+    X(op, CC, ValueCell(s->constantA), ValueCell(s->constantB))                                    \
+    X(op, CQ, ValueCell(s->constantA), q)                                                          \
+    X(op, CP, ValueCell(s->constantA), p)                                                          \
+    X(op, QM, q, *s->b)                                                                            \
+    X(op, QR, q, r)                                                                                \
+    X(op, QC, q, ValueCell(s->constantB))                                                          \
+    X(op, QP, q, p)                                                                                \
+    X(op, PM, p, *s->b)                                                                            \
+    X(op, PR, p, r)                                                                                \
+    X(op, PC, p, ValueCell(s->constantB))                                                          \
+    X(op, PQ, p, q)
+#define QH_ONE(X, op) X(op, M, *s->a) X(op, R, r) X(op, Q, q) X(op, P, p)
+#define QH_PAIR_NAME(op, pair, x, y) op##pair,
+#define QH_ONE_NAME(op, source, x) op##source,
+// clang-format off
 enum Handler : std::uint8_t {
-    QH_SOURCES(kAdd),
-    QH_SOURCES(kSub),
-    QH_SOURCES(kMul),
-    QH_SOURCES(kDiv),
-    kNegM,
-    kNegR,
-    kSqrM,
-    kSqrR,
+    QH_PAIRS(QH_PAIR_NAME, kAdd)
+    QH_PAIRS(QH_PAIR_NAME, kSub)
+    QH_PAIRS(QH_PAIR_NAME, kMul)
+    QH_PAIRS(QH_PAIR_NAME, kDiv)
+    QH_ONE(QH_ONE_NAME, kNeg)
+    QH_ONE(QH_ONE_NAME, kSqr)
+    QH_ONE(QH_ONE_NAME, kCube)
+    QH_ONE(QH_ONE_NAME, kFourth)
+    kKept,       // the other of a sine and cosine pair
     kOtherKind,  // the remaining kinds, on values
     kSinCosPair, // SIN or COS computing both
-    kKept,       // the other of the pair
     kRoutine,    // any other routine, on its cells; hands nothing on
     kBuiltIns0,  // then one handler for each built-in function, on values
 };
-#undef QH_SOURCES
+// clang-format on
+#undef QH_ONE_NAME
+#undef QH_PAIR_NAME
 // The evaluator's switch has a case for each of up to this many built-ins.
 constexpr std::size_t kBuiltInCases = 40;
 static_assert(kBuiltIns.size() <= kBuiltInCases && kBuiltIns0 + kBuiltInCases <= 256);
 
 // The variant of an arithmetic handler for its operands' sources, in the order
-// of QH_SOURCES.
-constexpr std::uint8_t kVariant[4][4] = {
-    {0, 2, 4, 0}, // M then M, R, C, (Q not taken)
-    {1, 0, 5, 9}, // R then M, (R never), C, Q
-    {3, 6, 7, 0}, // C then M, R, C, (Q not taken)
-    {0, 8, 0, 0}, // Q then R
-};
+// of QH_PAIRS: row by row over the sources, without a register paired with itself.
+constexpr std::uint8_t pairVariant(unsigned first, unsigned second) {
+    std::uint8_t n = 0;
+    for (unsigned f = 0; f < kSources; ++f)
+        for (unsigned g = 0; g < kSources; ++g) {
+            if (f == g && isRegister(f))
+                continue;
+            if (f == first && g == second)
+                return n;
+            ++n;
+        }
+    return 0xFF;
+}
+constexpr std::uint8_t kPairs = kSubMM - kAddMM;
+static_assert(kPairs == 22 && pairVariant(kFromThirdRegister, kFromEarlierRegister) + 1 == kPairs);
+static_assert(pairVariant(kFromRegister, kFromEarlierRegister) == kAddRQ - kAddMM &&
+              pairVariant(kFromConstant, kFromThirdRegister) == kAddCP - kAddMM &&
+              pairVariant(kFromEarlierRegister, kFromCell) == kAddQM - kAddMM);
+// Whether an arithmetic handler's variant takes an operand from P.
+constexpr bool pairTakesThird(unsigned variant) {
+    for (unsigned f = 0; f < kSources; ++f)
+        for (unsigned g = 0; g < kSources; ++g)
+            if (pairVariant(f, g) == variant)
+                return f == kFromThirdRegister || g == kFromThirdRegister;
+    return false;
+}
+// The variant of a one-operand handler, in the order of QH_ONE.
+constexpr std::uint8_t oneVariant(unsigned source) {
+    return source == kFromCell              ? 0
+           : source == kFromRegister        ? 1
+           : source == kFromEarlierRegister ? 2
+                                            : 3;
+}
+static_assert(oneVariant(kFromThirdRegister) == kNegP - kNegM && kSqrM - kNegM == 4);
+
+// pairVariant of every pair of sources, looked up when a list is prepared.
+constexpr auto kPairVariants = [] {
+    std::array<std::array<std::uint8_t, kSources>, kSources> table{};
+    for (unsigned f = 0; f < kSources; ++f)
+        for (unsigned g = 0; g < kSources; ++g)
+            table[f][g] = pairVariant(f, g);
+    return table;
+}();
 
 // The handler of a step whose operands come from `first` and `second`.
-std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
-    const std::uint8_t variant = kVariant[first][second];
+inline std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
     switch (code) {
     case kAdd:
-        return std::uint8_t(kAddMM + variant);
+        return std::uint8_t(kAddMM + kPairVariants[first][second]);
     case kSubtract:
-        return std::uint8_t(kSubMM + variant);
+        return std::uint8_t(kSubMM + kPairVariants[first][second]);
     case kMultiply:
-        return std::uint8_t(kMulMM + variant);
+        return std::uint8_t(kMulMM + kPairVariants[first][second]);
     case kDivide:
-        return std::uint8_t(kDivMM + variant);
+        return std::uint8_t(kDivMM + kPairVariants[first][second]);
     case kNegate:
-        return first == kFromRegister ? kNegR : kNegM;
+        return std::uint8_t(kNegM + oneVariant(first));
     case kSquare:
-        return first == kFromRegister ? kSqrR : kSqrM;
+        return std::uint8_t(kSqrM + oneVariant(first));
+    case kCube:
+        return std::uint8_t(kCubeM + oneVariant(first));
+    case kFourthPower:
+        return std::uint8_t(kFourthM + oneVariant(first));
     case kSineKeepingCosine:
     case kCosineKeepingSine:
         return kSinCosPair;
@@ -529,7 +638,7 @@ std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
     }
 }
 
-bool takesConstants(std::uint8_t code) {
+bool isArithmetic(std::uint8_t code) {
     return code == kAdd || code == kSubtract || code == kMultiply || code == kDivide;
 }
 
@@ -541,75 +650,87 @@ bool exactDouble(ValueCell value, double& out) {
     return std::memcmp(&back, &value, 10) == 0;
 }
 
-// Which operand of a step comes handed on in the register (the result of the
-// step before, held unless that step ran a routine on cells) or as a constant
-// (`constant` tells a cell that only holds a literal), and so its handler.
-// `handedBefore` is the result of the step before that, kept as well.
+// Where each operand of a step comes from (`held` are the cells whose values
+// the registers R, Q and P hold, of which the first `depth` are read; a literal
+// operand is a cell that only holds a literal), and so its handler (the step
+// comes with the handler for operands from their cells); then what the
+// registers hold after it.
 // Returns which operands the step reads from their cells: bit 0 the first,
 // bit 1 the second.
-template <class IsLiteral>
-unsigned chooseHandler(RunStep& step, const ValueCell*& handedOn, const ValueCell*& handedBefore,
-                       const IsLiteral& isLiteral) {
-    step.first = handedOn && step.a == handedOn;
+unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], std::size_t depth,
+                       bool firstIsLiteral, bool secondIsLiteral) {
+    const std::uint8_t plain = step.handler; // for operands from their cells
+    const bool onValues = plain == kOtherKind || plain >= kBuiltIns0;
+    const bool constants = isArithmetic(step.code) || onValues;
+    // A sine and cosine pair takes its operand from R or its cell; a routine
+    // and the kept half take nothing from the registers.
+    const bool registers = plain != kRoutine && plain != kKept;
+    const bool earlier = registers && plain != kSinCosPair;
+    const auto sourceOf = [&](const ValueCell* cell, bool isLiteral, double& constant) {
+        if (!cell || !registers)
+            return kFromCell;
+        if (cell == held[0])
+            return kFromRegister;
+        if (constants && isLiteral && exactDouble(*cell, constant))
+            return kFromConstant;
+        if (earlier && depth >= 2 && cell == held[1])
+            return kFromEarlierRegister;
+        if (earlier && depth >= 3 && cell == held[2])
+            return kFromThirdRegister;
+        return kFromCell;
+    };
+    double constantA = 0, constantB = 0;
+    Source first = sourceOf(step.a, firstIsLiteral, constantA);
+    Source second = sourceOf(step.b, secondIsLiteral, constantB);
     // One result read twice (never made by the compiler) is read from its cell the second time.
-    step.second = handedOn && !step.first && step.b == handedOn;
-    Source first = step.first ? kFromRegister : kFromCell;
-    Source second = step.second ? kFromRegister : kFromCell;
-    if (takesConstants(step.code)) {
-        if (first == kFromCell && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
-            first = kFromConstant;
-        if (second == kFromCell && isLiteral(step.b) && exactDouble(*step.b, step.constantB))
-            second = kFromConstant;
-        if (handedBefore && first == kFromCell && second == kFromRegister && step.a == handedBefore)
-            first = kFromEarlierRegister;
-        if (handedBefore && first == kFromRegister && second == kFromCell && step.b == handedBefore)
-            second = kFromEarlierRegister;
-    }
+    if (second == first && isRegister(second))
+        second = kFromCell;
     step.handler = handlerFor(step.code, first, second);
     // A product of a value with itself (X*X) is its square: one read of the operand.
-    if (step.code == kMultiply && step.a == step.b &&
-        (first == kFromCell || first == kFromRegister)) {
-        step.handler = first == kFromRegister ? kSqrR : kSqrM;
+    if (step.code == kMultiply && step.a == step.b && first != kFromConstant) {
+        step.handler = std::uint8_t(kSqrM + oneVariant(first));
         second = first;
     }
-    // Functions and the remaining kinds on values take literals from the step too.
-    if (step.handler == kOtherKind || step.handler >= kBuiltIns0) {
-        if (!step.first && isLiteral(step.a) && exactDouble(*step.a, step.constantA))
-            step.first = kFromConstant;
-        if (!step.second && step.b && isLiteral(step.b) && exactDouble(*step.b, step.constantB))
-            step.second = kFromConstant;
+    // The inline handlers keep the results before their own; a call keeps
+    // nothing of the loop's in registers.
+    const bool keeps = step.handler < kOtherKind ||
+                       (step.handler >= kBuiltIns0 && computesInline(step.handler - kBuiltIns0));
+    if (keeps) {
+        held[2] = held[1];
+        held[1] = held[0];
+        held[0] = step.result;
+    } else {
+        held[0] = step.handler != kRoutine ? step.result : nullptr;
+        held[1] = held[2] = nullptr;
     }
-    // Only the inline arithmetic keeps the result before its own.
-    const bool keepsBoth = step.handler < kOtherKind || step.handler == kKept;
-    handedBefore = keepsBoth ? handedOn : nullptr;
-    handedOn = step.handler != kRoutine ? step.result : nullptr;
-    if (step.handler == kRoutine)
-        return 3;
-    if (step.handler == kKept)
-        return 0;
-    if (step.handler == kSinCosPair)
-        return step.first ? 0 : 1;
-    if (step.handler < kOtherKind)
-        return unsigned(first == kFromCell) | (unsigned(step.b && second == kFromCell) << 1);
-    return unsigned(step.first == kFromCell) | (unsigned(step.b && step.second == kFromCell) << 1);
+    const unsigned reads = step.handler == kRoutine ? 3u
+                           : step.handler == kKept
+                               ? 0u
+                               : unsigned(step.a && first == kFromCell) |
+                                     (unsigned(step.b && second == kFromCell) << 1);
+    // A literal taken from the step takes its operand's place.
+    step.first = first;
+    step.second = second;
+    if (first == kFromConstant)
+        step.constantA = constantA;
+    if (second == kFromConstant)
+        step.constantB = constantB;
+    return reads;
 }
 
 // Whether a step can end the run by setting its operation's error flag: a
 // division, a remainder, a real power, a routine of the list's own, and every
 // built-in function but those that are defined everywhere.
 bool canFail(const RunStep& step) {
-    if (step.handler < kOtherKind)
+    if (step.handler < kNegM)
         return step.handler >= kDivMM;
+    if (step.handler < kOtherKind)
+        return false; // negation, the powers, the kept half
     switch (step.handler) {
-    case kNegM:
-    case kNegR:
-    case kSqrM:
-    case kSqrR:
     case kSinCosPair:
-    case kKept:
         return false;
     case kOtherKind:
-        return step.code != kIntPower && step.code != kCube && step.code != kFourthPower;
+        return step.code != kIntPower;
     case kRoutine:
         return true;
     default:
@@ -618,42 +739,33 @@ bool canFail(const RunStep& step) {
     }
 }
 
-// One mark for each of a list's own cells; other cells are never marked.
-class OwnedCellMarks {
-  public:
-    explicit OwnedCellMarks(const OperationList& list) : list_(list), marks_(list.cellCapacity()) {}
-    void mark(const ValueCell* cell) {
-        if (const std::size_t n = list_.cellNumber(cell); n != OperationList::kNotOwned)
-            marks_[n] = true;
-    }
-    bool marked(const ValueCell* cell) const {
-        const std::size_t n = list_.cellNumber(cell);
-        return n != OperationList::kNotOwned && marks_[n];
-    }
-
-  private:
-    const OperationList& list_;
-    std::vector<bool> marks_;
-};
-
 } // namespace
 
 void PrepareToRun(OperationList& list) {
     std::vector<OperationRecord>& ops = list.mutableOperations();
     std::vector<RunStep>& steps = list.runStepsToPrepare();
-    steps.resize(ops.size());
-    // A literal is a cell of the list that no operation writes; it keeps its value.
-    OwnedCellMarks written(list);
-    for (const OperationRecord& op : ops)
-        written.mark(op.ResultCell);
-    const auto isLiteral = [&](const ValueCell* cell) {
-        return cell && list.ownsCell(cell) && !written.marked(cell);
+    const std::size_t count = ops.size();
+    steps.resize(count);
+    // Unchecked runs for lists without drawing and routines, and without calls:
+    // across a call, the sum of the results would be kept in memory.
+    // Short lists run checked: the unchecked run's fixed cost (saving the inputs,
+    // testing the sum) outweighs the checks it saves below kUncheckedSteps steps.
+    RunRecord& record = list.runRecord();
+    record = RunRecord();
+    record.uncheckedAllowed = count >= kUncheckedSteps;
+    // The numbers of each step's operand and result cells among the list's own
+    // (kNotOwned for a variable's), looked up once. A literal is a cell of the
+    // list that no operation writes; it keeps its value.
+    // (The table's limits keep a list's cells far below 2^32.)
+    constexpr std::uint32_t kNotOwned = UINT32_MAX;
+    const auto numbers = std::make_unique_for_overwrite<std::uint32_t[]>(3 * count);
+    std::vector<std::uint8_t> written(list.cellCapacity()); // one byte a cell: no bit arithmetic
+    const auto numberOf = [&](const ValueCell* cell) {
+        const std::size_t number = cell ? list.cellNumber(cell) : OperationList::kNotOwned;
+        return number < kNotOwned ? std::uint32_t(number) : kNotOwned;
     };
     bool sinesOrCosines = false;
-    const ValueCell* handedOn = nullptr;
-    const ValueCell* handedBefore = nullptr;
-    std::vector<unsigned> reads(ops.size()); // which operands each step reads from memory
-    for (std::size_t i = 0; i < ops.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         OperationRecord& op = ops[i];
         if (op.Kind <= kFourthPower)
             op.Routine = RoutineForKind(op.Kind);
@@ -663,48 +775,60 @@ void PrepareToRun(OperationList& list) {
         step.b = op.Operand2;
         step.result = op.ResultCell;
         step.op = &op;
+        numbers[3 * i] = numberOf(op.Operand1);
+        numbers[3 * i + 1] = numberOf(op.Operand2);
+        numbers[3 * i + 2] = numberOf(op.ResultCell);
+        if (numbers[3 * i + 2] != kNotOwned)
+            written[numbers[3 * i + 2]] = true;
         sinesOrCosines = sinesOrCosines || step.code == kSinCode || step.code == kCosCode;
-        reads[i] = chooseHandler(step, handedOn, handedBefore, isLiteral);
+        const std::uint8_t handler = step.handler = handlerFor(step.code, kFromCell, kFromCell);
+        record.uncheckedAllowed =
+            record.uncheckedAllowed &&
+            (handler < kOtherKind || (handler == kOtherKind && step.code != kRealPower) ||
+             std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(), step.code) !=
+                 kInlineBuiltIns.end());
     }
-    // Pairing changes codes, and with them handlers: choose them again.
+    // Pairing changes codes, and with them handlers.
     if (sinesOrCosines) {
         pairSineAndCosine(steps);
-        handedOn = handedBefore = nullptr;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            reads[i] = chooseHandler(steps[i], handedOn, handedBefore, isLiteral);
+        for (RunStep& step : steps)
+            step.handler = handlerFor(step.code, kFromCell, kFromCell);
     }
+    const auto isLiteral = [&](std::uint32_t number) {
+        return number != kNotOwned && !written[number];
+    };
+    // The unchecked run keeps its sum in a register beside the results: it
+    // holds two results, not three.
+    const std::size_t depth = record.uncheckedAllowed ? kUncheckedHeldResults : kHeldResults;
     // A result goes to its cell when a step reads it from there, when it is the
     // last step's (the run's value), or when the step before can fail (the run
     // then returns this cell as an earlier run left it). No other cell is ever read.
-    OwnedCellMarks readFromMemory(list);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (reads[i] & 1)
-            readFromMemory.mark(steps[i].a);
-        if (reads[i] & 2)
-            readFromMemory.mark(steps[i].b);
+    std::vector<std::uint8_t> readFromMemory(written.size());
+    const ValueCell* held[kHeldResults] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t a = numbers[3 * i], b = numbers[3 * i + 1];
+        const unsigned reads = chooseHandler(steps[i], held, depth, isLiteral(a), isLiteral(b));
+        if ((reads & 1) && a != kNotOwned)
+            readFromMemory[a] = true;
+        if ((reads & 2) && b != kNotOwned)
+            readFromMemory[b] = true;
     }
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i].store = i + 1 == steps.size() || (i > 0 && canFail(steps[i - 1])) ||
-                         readFromMemory.marked(steps[i].result);
-    RunRecord& record = list.runRecord();
-    record = RunRecord();
-    // Unchecked runs for lists without drawing and routines, and without calls:
-    // across a call, the sum of the results would be kept in memory.
-    // Short lists run checked: the unchecked run's fixed cost (saving the inputs,
-    // testing the sum) outweighs the checks it saves below kUncheckedSteps steps.
-    record.uncheckedAllowed = steps.size() >= kUncheckedSteps &&
-                              std::all_of(steps.begin(), steps.end(), [](const RunStep& step) {
-                                  return step.handler < kOtherKind || step.handler == kKept ||
-                                         (step.handler == kOtherKind && step.code != kRealPower) ||
-                                         std::find(kInlineBuiltIns.begin(), kInlineBuiltIns.end(),
-                                                   step.code) != kInlineBuiltIns.end();
-                              });
-    for (OperationRecord& op : ops)
-        for (ValueCell* cell : {op.Operand1, op.Operand2})
-            if (cell && !list.ownsCell(cell) &&
+    // And the variables the list reads.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t result = numbers[3 * i + 2];
+        const bool last = i + 1 == count;
+        const bool store = last || (i > 0 && canFail(steps[i - 1])) ||
+                           (result != kNotOwned && readFromMemory[result]);
+        steps[i].after =
+            std::uint8_t((store ? RunStep::kStoreResult : 0) | (last ? RunStep::kLastStep : 0));
+        for (int side = 0; side < 2; ++side) {
+            ValueCell* cell = side == 0 ? ops[i].Operand1 : ops[i].Operand2;
+            if (cell && numbers[3 * i + side] == kNotOwned &&
                 std::none_of(record.inputs.begin(), record.inputs.end(),
                              [&](const auto& input) { return input.first == cell; }))
                 record.inputs.emplace_back(cell, 0);
+        }
+    }
 }
 
 namespace {
@@ -739,74 +863,82 @@ template <bool Checked> inline ValueCell divided(ValueCell a, ValueCell b, bool&
     return a / b;
 }
 
+template <bool Checked> inline ValueCell squared(ValueCell a) {
+    return multiplied<Checked>(a, a);
+}
+template <bool Checked> inline ValueCell cubed(ValueCell a) {
+    if constexpr (Checked) {
+        bool never = false; // defined everywhere
+        return kinds::cube(a, 0, never);
+    } else
+        return a * a * a;
+}
+template <bool Checked> inline ValueCell fourthPowered(ValueCell a) {
+    if constexpr (Checked) {
+        bool never = false;
+        return kinds::fourthPower(a, 0, never);
+    } else
+        return (a * a) * (a * a);
+}
+
 // Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
 // when an operation fails.
-template <bool Checked>
-inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& error,
-                          ValueCell& sum) {
+template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
     ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
     ValueCell q = 0; // the result before it
-    ValueCell next;  // the step's result, before it becomes r
+    // The result before that; the lists that run unchecked take nothing from it
+    // (PrepareToRun), and their unchecked run does not keep it.
+    ValueCell p = 0;
+    ValueCell next; // the step's result, before it becomes r
     bool outside = false;
-#define QH_CASES(name, compute, after)                                                             \
-    case name##MM:                                                                                 \
-        next = compute(*s->a, *s->b);                                                              \
-        after;                                                                                     \
-    case name##RM:                                                                                 \
-        next = compute(r, *s->b);                                                                  \
-        after;                                                                                     \
-    case name##MR:                                                                                 \
-        next = compute(*s->a, r);                                                                  \
-        after;                                                                                     \
-    case name##CM:                                                                                 \
-        next = compute(ValueCell(s->constantA), *s->b);                                            \
-        after;                                                                                     \
-    case name##MC:                                                                                 \
-        next = compute(*s->a, ValueCell(s->constantB));                                            \
-        after;                                                                                     \
-    case name##RC:                                                                                 \
-        next = compute(r, ValueCell(s->constantB));                                                \
-        after;                                                                                     \
-    case name##CR:                                                                                 \
-        next = compute(ValueCell(s->constantA), r);                                                \
-        after;                                                                                     \
-    case name##CC:                                                                                 \
-        next = compute(ValueCell(s->constantA), ValueCell(s->constantB));                          \
-        after;                                                                                     \
-    case name##QR:                                                                                 \
-        next = compute(q, r);                                                                      \
-        after;                                                                                     \
-    case name##RQ:                                                                                 \
-        next = compute(r, q);                                                                      \
-        after;
-#define QH_DIVIDE(x, y) divided<Checked>(x, y, outside)
+#define QH_kAdd(x, y) added<Checked>(x, y)
+#define QH_kSub(x, y) subtracted<Checked>(x, y)
+#define QH_kMul(x, y) multiplied<Checked>(x, y)
+#define QH_kDiv(x, y) divided<Checked>(x, y, outside)
+#define QH_AFTER_kAdd goto store
+#define QH_AFTER_kSub goto store
+#define QH_AFTER_kMul goto store
+#define QH_AFTER_kDiv goto divided
+#define QH_PAIR_CASE(op, pair, x, y)                                                               \
+    case op##pair:                                                                                 \
+        if constexpr (Checked || !pairTakesThird(op##pair - op##MM)) {                             \
+            next = QH_##op(x, y);                                                                  \
+            QH_AFTER_##op;                                                                         \
+        } else {                                                                                   \
+            __builtin_unreachable();                                                               \
+        }
+#define QH_kNeg(x) -(x)
+#define QH_kSqr(x) squared<Checked>(x)
+#define QH_kCube(x) cubed<Checked>(x)
+#define QH_kFourth(x) fourthPowered<Checked>(x)
+#define QH_ONE_CASE(op, source, x)                                                                 \
+    case op##source:                                                                               \
+        if constexpr (Checked || op##source - op##M != oneVariant(kFromThirdRegister)) {           \
+            next = QH_##op(x);                                                                     \
+            goto store;                                                                            \
+        } else {                                                                                   \
+            __builtin_unreachable();                                                               \
+        }
     for (;; ++s) {
         switch (s->handler) {
-            QH_CASES(kAdd, added<Checked>, goto store)
-            QH_CASES(kSub, subtracted<Checked>, goto store)
-            QH_CASES(kMul, multiplied<Checked>, goto store)
-            QH_CASES(kDiv, QH_DIVIDE, goto divided)
-        case kNegM:
-            next = -*s->a;
-            goto store;
-        case kNegR:
-            next = -r;
-            goto store;
-        case kSqrM:
-            next = multiplied<Checked>(*s->a, *s->a);
-            goto store;
-        case kSqrR:
-            next = multiplied<Checked>(r, r);
-            goto store;
+            QH_PAIRS(QH_PAIR_CASE, kAdd)
+            QH_PAIRS(QH_PAIR_CASE, kSub)
+            QH_PAIRS(QH_PAIR_CASE, kMul)
+            QH_PAIRS(QH_PAIR_CASE, kDiv)
+            QH_ONE(QH_ONE_CASE, kNeg)
+            QH_ONE(QH_ONE_CASE, kSqr)
+            QH_ONE(QH_ONE_CASE, kCube)
+            QH_ONE(QH_ONE_CASE, kFourth)
         case kSinCosPair:
             // Both values straight into their cells: the result's and the kept one.
             sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
                           &keptHalf);
-            // A call keeps nothing of the loop's in registers: the result before is not kept.
-            r = q = *s->result;
-            if (s == last) {
-                sum = total;
+            // A call keeps nothing of the loop's in registers: the results before are not kept.
+            r = q = p = *s->result;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
                 return r;
             }
             continue;
@@ -814,8 +946,9 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
             next = keptHalf;
             goto store;
         case kOtherKind: {
-            const ValueCell a = firstOperand(s, r);
-            const ValueCell b = !s->b ? 0 : secondOperand(s, r);
+            // The remaining kinds all take two operands.
+            const ValueCell a = firstOperand(s, r, q, p);
+            const ValueCell b = secondOperand(s, r, q, p);
             next = kKinds[s->code].compute(a, b, outside);
             break;
         }
@@ -823,8 +956,11 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
 #define QH_BUILTIN_CASE(i)                                                                         \
     case kBuiltIns0 + (i):                                                                         \
         if constexpr ((i) < kBuiltIns.size()) {                                                    \
-            next = runBuiltIn<(i)>(s, r, outside);                                                 \
-            break;                                                                                 \
+            next = runBuiltIn<(i)>(s, r, q, p, outside);                                           \
+            if constexpr (computesInline(i))                                                       \
+                goto inlineBuiltIn;                                                                \
+            else                                                                                   \
+                break;                                                                             \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
@@ -844,60 +980,99 @@ inline ValueCell runSteps(const RunStep* s, const RunStep* const last, bool& err
             OperationRecord& op = *s->op;
             op.ErrorFlag = false;
             op.Routine(op);
-            if (op.ErrorFlag) {
-                error = true;
-                sum = total;
-                return *(s == last ? s : s + 1)->result;
-            }
-            if (s == last) {
-                sum = total;
+            if (op.ErrorFlag)
+                goto failed;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
                 return *s->result;
             }
+            // Nothing handed on: no value of the loop's lives across the call.
+            r = q = p = 0;
             continue;
         }
         default:
             __builtin_unreachable();
         }
         // A function or a remaining kind: its result is checked by its own
-        // computation, and the result before it is not kept (so that no value
+        // computation, and the results before it are not kept (so that no value
         // of the loop's lives in a register across a call).
         s->op->ErrorFlag = outside;
-        if (outside) {
-            error = true;
-            sum = total;
-            return *(s == last ? s : s + 1)->result;
+        if (outside)
+            goto failed;
+        r = q = p = next;
+        if (s->after) {
+            if (s->after & RunStep::kStoreResult)
+                *s->result = r;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
+                return r;
+            }
         }
-        r = q = next;
-        if (s->store)
-            *s->result = r;
-        if (s == last) {
-            sum = total;
-            return r;
+        continue;
+    inlineBuiltIn:
+        // A function computed inline: checked by its own computation, and the
+        // results before it kept.
+        s->op->ErrorFlag = outside;
+        if (outside)
+            goto failed;
+        if constexpr (Checked)
+            p = q;
+        q = r;
+        r = next;
+        if (s->after) {
+            if (s->after & RunStep::kStoreResult)
+                *s->result = r;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
+                return r;
+            }
         }
         continue;
     divided:
         // Only the steps that can find their operands outside the domain write
         // the flag; the others never set it.
         s->op->ErrorFlag = outside;
-        if (outside) {
-            error = true;
-            sum = total;
-            return *(s == last ? s : s + 1)->result;
-        }
+        if (outside)
+            goto failed;
     store:
+        if constexpr (Checked)
+            p = q;
         q = r;
         r = next;
-        if (s->store)
-            *s->result = r;
         if constexpr (!Checked)
             total += r;
-        if (s == last) {
-            sum = total;
-            return r;
+        if (s->after) {
+            if (s->after & RunStep::kStoreResult)
+                *s->result = r;
+            if (s->after & RunStep::kLastStep) {
+                if constexpr (!Checked)
+                    sum = total;
+                return r;
+            }
         }
     }
-#undef QH_DIVIDE
-#undef QH_CASES
+failed:
+    error = true;
+    if constexpr (!Checked)
+        sum = total;
+    return *(s->after & RunStep::kLastStep ? s : s + 1)->result;
+#undef QH_ONE_CASE
+#undef QH_kFourth
+#undef QH_kCube
+#undef QH_kSqr
+#undef QH_kNeg
+#undef QH_PAIR_CASE
+#undef QH_AFTER_kDiv
+#undef QH_AFTER_kMul
+#undef QH_AFTER_kSub
+#undef QH_AFTER_kAdd
+#undef QH_kDiv
+#undef QH_kMul
+#undef QH_kSub
+#undef QH_kAdd
 }
 
 // Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
@@ -908,9 +1083,14 @@ void saveInputs(RunRecord& record) {
 
 // The unchecked run out of line, so that the exception handling around it keeps
 // no values in memory.
-[[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, const RunStep* const last, bool& error,
-                                         ValueCell& sum) {
-    return runSteps<false>(s, last, error, sum);
+[[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, bool& error, ValueCell& sum) {
+    return runSteps<false>(s, error, sum);
+}
+
+// A checked run (which leaves no sum).
+ValueCell runStepsChecked(const RunStep* s, bool& error) {
+    ValueCell unused;
+    return runSteps<true>(s, error, unused);
 }
 
 // A run that checks every result, raising a fault where it arises.
@@ -918,8 +1098,7 @@ ValueCell runChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
     record.clean = false;
     const std::vector<RunStep>& steps = list.runSteps();
-    ValueCell unused;
-    const ValueCell value = runSteps<true>(steps.data(), &steps.back(), error, unused);
+    const ValueCell value = runStepsChecked(steps.data(), error);
     if (!error && record.uncheckedAllowed) {
         saveInputs(record);
         record.clean = true;
@@ -937,37 +1116,31 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
         std::swap(*cell, saved);
     const std::vector<RunStep>& steps = list.runSteps();
     bool lastError = false;
-    ValueCell unused;
-    runSteps<true>(steps.data(), &steps.back(), lastError, unused);
+    runStepsChecked(steps.data(), lastError);
     for (auto& [cell, saved] : record.inputs)
         std::swap(*cell, saved);
     error = false;
     return runChecked(list, error);
 }
 
-} // namespace
-
-// A list that draws no random number and calls no routine of its own runs
-// without checking each result when the run before it was clean: the sum of the
-// results, finite when every result is, tells at the end whether any operation
-// may have raised a fault (an infinity or a NaN, or a sum beyond the range), and
-// only then is the run made again, checked (runAgainChecked). Division by zero
-// is tested before it is made, as in a checked run.
-ValueCell RunOperationList(OperationList& list, bool& error) {
-    error = false;
+// The rest of RunOperationList: a list not yet prepared, and the lists that may
+// run unchecked.
+[[gnu::noinline]] ValueCell runPreparingOrUnchecked(OperationList& list, bool& error) {
     if (list.runSteps().empty()) {
         if (list.empty())
             return 0;
         PrepareToRun(list);
     }
     RunRecord& record = list.runRecord();
+    const std::vector<RunStep>& steps = list.runSteps();
+    if (!record.uncheckedAllowed)
+        return runStepsChecked(steps.data(), error);
     if (!record.clean)
         return runChecked(list, error);
-    const std::vector<RunStep>& steps = list.runSteps();
     ValueCell value;
     ValueCell sum = 0;
     try {
-        value = runUnchecked(steps.data(), &steps.back(), error, sum);
+        value = runUnchecked(steps.data(), error, sum);
     } catch (const EMathError&) {
         // A function's own check; an unchecked fault before it would come first.
         return runAgainChecked(list, error);
@@ -980,6 +1153,23 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
         saveInputs(record);
     }
     return value;
+}
+
+} // namespace
+
+// A list that draws no random number and calls no routine of its own runs
+// without checking each result when the run before it was clean: the sum of the
+// results, finite when every result is, tells at the end whether any operation
+// may have raised a fault (an infinity or a NaN, or a sum beyond the range), and
+// only then is the run made again, checked (runAgainChecked). Division by zero
+// is tested before it is made, as in a checked run.
+ValueCell RunOperationList(OperationList& list, bool& error) {
+    error = false;
+    const std::vector<RunStep>& steps = list.runSteps();
+    // A prepared list that only runs checked goes straight to its steps (a tail call).
+    if (!steps.empty() && !list.runRecord().uncheckedAllowed)
+        return runStepsChecked(steps.data(), error);
+    return runPreparingOrUnchecked(list, error);
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {

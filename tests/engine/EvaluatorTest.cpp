@@ -211,22 +211,27 @@ TEST_P(EvaluatorAgreesWithRoutines, InEveryReturnableCellRunAfterRun) {
 // literals that a double holds exactly and literals that it does not (beyond its
 // range, inexact), on either side, and the two results before an operation on
 // either of its sides; a fault after clean runs, in the arithmetic (found when
-// the run ends) and in a function after it (raised during the run).
+// the run ends) and in a function after it (raised during the run); results
+// read three steps later, powers and functions computed inline between them,
+// and long lists that run unchecked.
 INSTANTIATE_TEST_SUITE_P(
     HandOvers, EvaluatorAgreesWithRoutines,
-    ::testing::Values("X", "2.5", "-X", "X+1", "1+X*Y", "X*Y+1", "(X+1)*(Y-2)/(X*Y+3)",
-                      "SQRT(X*X+Y*Y)", "X*X*X*X", "-(X*Y)*(Y*X)", "(X-Y)*(X-Y)", "X^2+Y^2",
-                      "(X^2)^2", "(X+Y)^3", "(X-Y)^4", "1/X+5", "1/X", "5+1/X", "X/Y/A", "A/(X*Y)",
-                      "XDIVY+XMODA", "X^Y", "X^0.5", "POWER(X,Y)+INTPOWER(Y,3)", "LN(X)*LN(Y)",
-                      "SIN(X)^2+COS(X)^2", "EXP(LN(X+1))", "MAX(MIN(X,2),3)+ABS(-X)",
-                      "RANDOM(0)*X+RND(10)", "SQR(X+Y)-SQR(X-Y)", "ARCSIN(X)+Y", "X*Y*A*X*Y*A",
-                      "HALF(X)+1", "HALF(X*Y)*X", "1/HALF(X)+Y", "SIN(X)*COS(X)", "COS(A)-SIN(A)",
-                      "SIN(X)+COS(Y)", "SIN(X)+COS(X)+SIN(X)+COS(X)", "SIN(X)+HALF(Y)*COS(X)",
-                      "SIN(X)+LN(Y)*COS(X)", "SIN(X+1)*COS(X+1)", "EXP(X)", "EXP(-Y)", "EXP(A)",
-                      "SINH(X)-COSH(Y)", "COT(X)+COTAN(Y)", "0.1+X*0.25-3/Y", "1E4000*X-1E-4000/Y",
-                      "2/(X-X)+1", "(1+2)*(3-4)-X/0", "(X*Y)/(X-Y)", "(X+Y)-(X*Y)*2", "(2*Y)-(X/3)",
-                      "Y/(X*X)-(Y*Y)/X", "1.5-X", "X*Y+ARCSIN(Y)", "ARCSIN(Y)+X*Y*X",
-                      "X*Y*X*Y-1/(X-Y)", "MAX(2,X)+MIN(X,0.1)+LOGN(2,X)+XMOD3+2^X"),
+    ::testing::Values(
+        "X", "2.5", "-X", "X+1", "1+X*Y", "X*Y+1", "(X+1)*(Y-2)/(X*Y+3)", "SQRT(X*X+Y*Y)",
+        "X*X*X*X", "-(X*Y)*(Y*X)", "(X-Y)*(X-Y)", "X^2+Y^2", "(X^2)^2", "(X+Y)^3", "(X-Y)^4",
+        "1/X+5", "1/X", "5+1/X", "X/Y/A", "A/(X*Y)", "XDIVY+XMODA", "X^Y", "X^0.5",
+        "POWER(X,Y)+INTPOWER(Y,3)", "LN(X)*LN(Y)", "SIN(X)^2+COS(X)^2", "EXP(LN(X+1))",
+        "MAX(MIN(X,2),3)+ABS(-X)", "RANDOM(0)*X+RND(10)", "SQR(X+Y)-SQR(X-Y)", "ARCSIN(X)+Y",
+        "X*Y*A*X*Y*A", "HALF(X)+1", "HALF(X*Y)*X", "1/HALF(X)+Y", "SIN(X)*COS(X)", "COS(A)-SIN(A)",
+        "SIN(X)+COS(Y)", "SIN(X)+COS(X)+SIN(X)+COS(X)", "SIN(X)+HALF(Y)*COS(X)",
+        "SIN(X)+LN(Y)*COS(X)", "SIN(X+1)*COS(X+1)", "EXP(X)", "EXP(-Y)", "EXP(A)",
+        "SINH(X)-COSH(Y)", "COT(X)+COTAN(Y)", "0.1+X*0.25-3/Y", "1E4000*X-1E-4000/Y", "2/(X-X)+1",
+        "(1+2)*(3-4)-X/0", "(X*Y)/(X-Y)", "(X+Y)-(X*Y)*2", "(2*Y)-(X/3)", "Y/(X*X)-(Y*Y)/X",
+        "1.5-X", "X*Y+ARCSIN(Y)", "ARCSIN(Y)+X*Y*X", "X*Y*X*Y-1/(X-Y)",
+        "MAX(2,X)+MIN(X,0.1)+LOGN(2,X)+XMOD3+2^X", "(X-1)^3+(Y+2)^4*(X*Y)^3", "2^3+X^4-(X+Y)^3",
+        "MAX(X*Y,2)+MIN(Y,X*X)*SQRT(X*X)", "(X+Y)*(X-Y)/((X*Y+1)*(X/Y-1))+(X+1)*(Y+1)*(X+2)*(Y+2)",
+        "1/(X-1)+(Y*2)^3", "ABS(X-Y)*(X+Y)/(A-X)",
+        "(X+1)*(X+2)*(X+3)*(X+4)*(X+5)*(X+6)*(X+7)*(X+8)/(Y-A)"),
     ExpressionName());
 
 TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {
