@@ -135,6 +135,10 @@ constexpr RecognizerSet kCallForms = bit(kRecFunctionOne) | bit(kRecFunctionTwo)
 // The most elements of the reader's working storage that a thread keeps
 // between compilations (a text of about this many characters).
 constexpr std::size_t kKeptElements = std::size_t(1) << 10;
+// The most it keeps between the readings of ranges that the recognisers ask
+// for: they read range after range of one text, and storage given back and
+// grown again for each would leave the heap in pieces.
+constexpr std::size_t kKeptForRanges = std::size_t(1) << 14;
 
 // The reader's working storage, kept by each thread between compilations so
 // that reading a short text allocates nothing but the list itself.
@@ -161,9 +165,8 @@ struct Scratch {
     // Storage grown by a long text is given back rather than kept: what the
     // next compile touches then follows what it uses, and the recognisers,
     // which take over a text the reader declines, find the memory free.
-    void trim() {
-        if (nodes.capacity() > kKeptElements || tokens.capacity() > kKeptElements ||
-            operands.capacity() > kKeptElements)
+    void trim(std::size_t kept) {
+        if (nodes.capacity() > kept || tokens.capacity() > kept || operands.capacity() > kept)
             *this = Scratch();
     }
 };
@@ -589,7 +592,8 @@ namespace {
 thread_local Scratch scratch;
 
 struct Trim {
-    ~Trim() { scratch.trim(); } // also when the build raises
+    std::size_t kept;
+    ~Trim() { scratch.trim(kept); } // also when the build raises
 };
 
 } // namespace
@@ -597,7 +601,7 @@ struct Trim {
 bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list) {
-    const Trim trim;
+    const Trim trim{kKeptElements};
     Reader reader(text, variables, functionsOne, functionsTwo, scratch);
     OperationList built;
     const bool read = reader.read() && reader.build(built);
@@ -609,7 +613,7 @@ bool ReadDirect(std::string_view text, const VariableTable& variables,
 bool ReadsAsTerm(std::string_view text, const VariableTable& variables,
                  const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                  RecognizerSet* forms, bool* plain) {
-    const Trim trim;
+    const Trim trim{kKeptForRanges};
     return Reader(text, variables, functionsOne, functionsTwo, scratch).readOnly(forms, plain);
 }
 
