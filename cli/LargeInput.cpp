@@ -32,10 +32,15 @@ constexpr std::size_t kSheetHeapPerInputByte = 48;
 constexpr std::size_t kSmallHeap = std::size_t(512) << 10;
 // An expression: no more ahead than nearly every text uses, the rest page by
 // page as it is used. As many whole huge pages as fit in that, then pages
-// filled in; a small text, where the process's own pages weigh more, gets
-// fewer pages filled in.
+// filled in. A small text, where the process's own pages (the code a compile
+// runs for the first time, an error's unwinding) weigh more, gets about what
+// the lightest texts use filled in.
 constexpr std::size_t kExpressionAheadPerInputByte = 32;
-constexpr std::size_t kSmallExpressionAheadPerInputByte = 24;
+constexpr std::size_t kSmallExpressionAheadPerInputByte = 16;
+// Of what an expression gets ahead, the part that the process's own pages take
+// when the first compile touches them (code run for the first time, an error's
+// unwinding): it counts against the same budget.
+constexpr std::size_t kOwnPages = std::size_t(1) << 20;
 // Filling in fewer pages than this is not worth the call.
 constexpr std::size_t kLeastFilled = 16 * kPage;
 // The C library's largest mmap threshold: blocks below it come from the heap
@@ -129,7 +134,8 @@ void PrepareHeapForInput(std::size_t inputBytes, InputKind kind) {
             fillInHeap(heap);
         return;
     }
-    const std::size_t ahead = std::min(inputBytes * kExpressionAheadPerInputByte, kMostHeap);
+    const std::size_t budget = std::min(inputBytes * kExpressionAheadPerInputByte, kMostHeap);
+    const std::size_t ahead = budget > kOwnPages ? budget - kOwnPages : 0;
     if (ahead >= kHugePage) {
         growOnHugePages(room, ahead & ~(kHugePage - 1), ahead);
         return;
