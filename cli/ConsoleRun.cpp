@@ -100,7 +100,7 @@ int run(const std::vector<std::string>& args, const QtCommands* qt,
         return handOver(nullptr);
     // The heap is prepared before the files are read, so that their text lies
     // on it as well (LargeInput.h).
-    PrepareHeapForInput(largestInput(sheets, files));
+    PrepareHeapForInput(largestInput(sheets, files), InputKind::Sheet);
     for (const std::string& file : files) {
         if (isDocumentFile(file)) {
             // A damaged document stops the run before anything is calculated.
@@ -135,7 +135,7 @@ int run(const std::vector<std::string>& args, const QtCommands* qt,
             readInput += sheets[sheet];
         return handOver(&readInput);
     }
-    PrepareHeapForInput(largestInput(sheets, {}));
+    PrepareHeapForInput(largestInput(sheets, {}), InputKind::Sheet);
     return runSheetsOnStandardOutput(sheets, decimals);
 }
 

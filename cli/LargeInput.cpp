@@ -16,16 +16,33 @@ namespace {
 
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
-// Heap a compile writes per byte of input: about 25 for a sheet of numbers, 45
-// for one of function calls. Filling pages in costs for each page, so a small
-// heap gets about what it uses; a large one gets room to spare, since room that
-// is not touched costs nothing.
-constexpr std::size_t kHeapPerInputByte = 48;
+// Heap written per byte of input: a sheet of numbers about 40 while it is
+// compiled and calculated; an expression's compile 25 to 35 for long chains of
+// operators, 45 for function calls, far less for a few kinds of text (deep
+// brackets). The heap gets room to spare (room never touched costs nothing);
+// pages filled in ahead, and huge pages once touched, count in the process's
+// memory whether they are used or not.
 constexpr std::size_t kRoomPerInputByte = 96;
 constexpr std::size_t kMostHeap = std::size_t(1) << 30;
+// A sheet: about what it uses filled in, or for a larger one the whole room on
+// huge pages (the last one touched counts whole, however little of it is used).
+constexpr std::size_t kSheetHeapPerInputByte = 48;
 // Below this much heap, filling in the pages by one call costs less than the
 // first huge page (zeroing 2 MiB).
 constexpr std::size_t kSmallHeap = std::size_t(512) << 10;
+// An expression: no more ahead than nearly every text uses, the rest page by
+// page as it is used. As many whole huge pages as fit in that, then pages
+// filled in. A small text, where the process's own pages (the code a compile
+// runs for the first time, an error's unwinding) weigh more, gets about what
+// the lightest texts use filled in.
+constexpr std::size_t kExpressionAheadPerInputByte = 32;
+constexpr std::size_t kSmallExpressionAheadPerInputByte = 16;
+// Of what an expression gets ahead, the part that the process's own pages take
+// when the first compile touches them (code run for the first time, an error's
+// unwinding): it counts against the same budget.
+constexpr std::size_t kOwnPages = std::size_t(1) << 20;
+// Filling in fewer pages than this is not worth the call.
+constexpr std::size_t kLeastFilled = 16 * kPage;
 // The C library's largest mmap threshold: blocks below it come from the heap
 // and go back to it when freed.
 constexpr int kLargestMmapThreshold = 32 << 20;
@@ -59,13 +76,14 @@ void fillInHeap(std::size_t bytes) {
     std::free(block); // joins the heap's top, which the trim threshold keeps
 }
 
-// A large heap: the heap's end moved up by `bytes` in one step, and every whole
-// huge page of the new stretch marked for huge pages. The stretch starts at a
+// A large heap: the heap's end moved up by `bytes` in one step, the first
+// `hugeBytes` (whole huge pages) of the new stretch marked for huge pages and
+// the pages after them filled in up to `aheadBytes`. The stretch starts at a
 // huge-page boundary: a block that is never freed, and never touched, fills the
 // heap up to it, so that the heap's next blocks start on a fresh huge page. A
 // huge page then comes at the first touch of each 2 MiB actually used: one
 // fault and the zeroing of what is used, instead of a fault per 4 KiB.
-void growOnHugePages(std::size_t bytes) {
+void growOnHugePages(std::size_t bytes, std::size_t hugeBytes, std::size_t aheadBytes) {
     if (mallopt(M_MMAP_THRESHOLD, kLargestMmapThreshold) == 0 ||
         mallopt(M_TRIM_THRESHOLD, int(std::min(2 * bytes, kMostHeap))) == 0)
         return;
@@ -88,28 +106,45 @@ void growOnHugePages(std::size_t bytes) {
         std::free(filler); // not from the top: the heap stays as it was
         return;
     }
-    const std::uintptr_t end = address(sbrk(0)) & ~(kHugePage - 1);
-    if (end > boundary)
-        madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
+    const std::uintptr_t heapEnd = address(sbrk(0));
+    const std::uintptr_t hugeEnd = std::min(heapEnd & ~(kHugePage - 1), boundary + hugeBytes);
+    if (hugeEnd > boundary)
+        madvise(reinterpret_cast<void*>(boundary), hugeEnd - boundary, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    const std::uintptr_t aheadEnd = std::min(heapEnd, boundary + aheadBytes) & ~(kPage - 1);
+    if (aheadEnd > hugeEnd)
+        madvise(reinterpret_cast<void*>(hugeEnd), aheadEnd - hugeEnd, MADV_POPULATE_WRITE);
+#endif
 }
 
 } // namespace
 #endif
 
-void PrepareHeapForInput(std::size_t inputBytes) {
+void PrepareHeapForInput(std::size_t inputBytes, InputKind kind) {
 #if defined(QH_HEAP_CONTROLS)
-    const std::size_t heap = std::min(inputBytes * kHeapPerInputByte, kMostHeap);
-    if (heap <= prepared)
+    const std::size_t room = std::min(inputBytes * kRoomPerInputByte, kMostHeap);
+    if (room <= prepared)
         return;
-    if (heap < kSmallHeap) {
-        if (heap >= 64 * kPage)
+    prepared = room;
+    if (kind == InputKind::Sheet) {
+        const std::size_t heap = std::min(inputBytes * kSheetHeapPerInputByte, kMostHeap);
+        if (heap >= kSmallHeap)
+            growOnHugePages(room, room, 0);
+        else if (heap >= kLeastFilled)
             fillInHeap(heap);
-        prepared = heap;
-    } else {
-        prepared = std::min(inputBytes * kRoomPerInputByte, kMostHeap);
-        growOnHugePages(prepared);
+        return;
     }
+    const std::size_t budget = std::min(inputBytes * kExpressionAheadPerInputByte, kMostHeap);
+    const std::size_t ahead = budget > kOwnPages ? budget - kOwnPages : 0;
+    if (ahead >= kHugePage) {
+        growOnHugePages(room, ahead & ~(kHugePage - 1), ahead);
+        return;
+    }
+    const std::size_t filled = inputBytes * kSmallExpressionAheadPerInputByte;
+    if (filled >= kLeastFilled)
+        fillInHeap(filled);
 #else
     (void)inputBytes;
+    (void)kind;
 #endif
 }

@@ -55,7 +55,7 @@ int runRawMode(std::istream& in, std::ostream& out, bool showOperations) {
     while (out && std::getline(in, line)) { // an output that fails ends the run
         if (line.size() > longest) {
             longest = line.size();
-            PrepareHeapForInput(longest);
+            PrepareHeapForInput(longest, InputKind::Expression);
         }
         try {
             parser.SetExpression(line);

@@ -70,9 +70,10 @@ constexpr bool groupsLeft(RecognizerId id) {
     return id == kRecSubtract || id == kRecIntDiv || id == kRecMod || id == kRecDivide;
 }
 
-// A term of the tree, made in place, 16 bytes: a text of 1 MiB may make a
+// A term of the tree, made in place, 12 bytes: a text of 1 MiB may make a
 // million of them. Leaves keep their text's place, and their value or cell is
-// read from the text when the list is made.
+// read from the text when the list is made. Where a call's function name
+// begins is kept apart (Scratch::callNames), since few nodes are calls.
 struct Node {
     Node(std::uint8_t kind, std::int32_t left, std::int32_t right)
         : kind(kind), left(left), right(right) {}
@@ -82,9 +83,8 @@ struct Node {
     // text [left, right) of the variable or the literal, a literal's sign included.
     std::int32_t left;
     std::int32_t right;
-    std::int32_t name = -1; // calls: where the function's name begins
 };
-static_assert(sizeof(Node) == 16);
+static_assert(sizeof(Node) == 12);
 
 bool isLeaf(const Node& node) {
     return node.kind == kVariable || node.kind == kNumber;
@@ -132,11 +132,20 @@ struct Pending {
 
 constexpr RecognizerSet kCallForms = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
 
+// The most elements of the reader's working storage that a thread keeps
+// between compilations (a text of about this many characters).
+constexpr std::size_t kKeptElements = std::size_t(1) << 10;
+// The most it keeps between the readings of ranges that the recognisers ask
+// for: they read range after range of one text, and storage given back and
+// grown again for each would leave the heap in pieces.
+constexpr std::size_t kKeptForRanges = std::size_t(1) << 14;
+
 // The reader's working storage, kept by each thread between compilations so
 // that reading a short text allocates nothing but the list itself.
 struct Scratch {
     std::vector<Token> tokens; // the tokenizer's queue
     std::vector<Node> nodes;
+    std::vector<std::int32_t> callNames; // where each call's name begins, in node order
     std::vector<Operand> operands;
     std::vector<Pending> pending;
     std::vector<std::int32_t> levels; // by node, while the list is made
@@ -146,17 +155,18 @@ struct Scratch {
     void clear() {
         tokens.clear();
         nodes.clear();
+        callNames.clear();
         operands.clear();
         pending.clear();
         levels.clear();
         cells.clear();
         layout.clear();
     }
-    // Storage grown by a huge text is given back rather than kept.
-    void trim() {
-        if (nodes.capacity() > (std::size_t(1) << 14) ||
-            tokens.capacity() > (std::size_t(1) << 14) ||
-            operands.capacity() > (std::size_t(1) << 14))
+    // Storage grown by a long text is given back rather than kept: what the
+    // next compile touches then follows what it uses, and the recognisers,
+    // which take over a text the reader declines, find the memory free.
+    void trim(std::size_t kept) {
+        if (nodes.capacity() > kept || tokens.capacity() > kept || operands.capacity() > kept)
             *this = Scratch();
     }
 };
@@ -170,8 +180,8 @@ class Reader {
     Reader(std::string_view text, const VariableTable& variables, const FunctionTable& one,
            const FunctionTable& two, Scratch& scratch)
         : text_(text), one_(one), two_(two), tokenizer_(text, variables, one, two, scratch.tokens),
-          nodes_(scratch.nodes), operands_(scratch.operands), pending_(scratch.pending),
-          scratch_(scratch) {
+          nodes_(scratch.nodes), callNames_(scratch.callNames), operands_(scratch.operands),
+          pending_(scratch.pending), scratch_(scratch) {
         scratch.clear();
     }
 
@@ -237,6 +247,7 @@ class Reader {
     bool overflows_ = false; // a literal lies beyond the extended range
     bool keepOperations_ = true;
     std::vector<Node>& nodes_;
+    std::vector<std::int32_t>& callNames_;
     std::vector<Operand>& operands_;
     std::vector<Pending>& pending_;
     Scratch& scratch_;
@@ -460,7 +471,7 @@ bool Reader::closeBracket() {
         return false;
     }
     if (node >= 0)
-        nodes_[std::size_t(node)].name = opened.name;
+        callNames_.push_back(opened.name);
     operands_.emplace_back(node, bit(opened.arguments == 1 ? kRecFunctionOne : kRecFunctionTwo),
                            false, false);
     return true;
@@ -498,8 +509,9 @@ bool Reader::firstTooDeepBeforeOverflow() const {
 // operands, and walking them forwards meets the operations of one level from
 // left to right.
 bool Reader::build(OperationList& list) {
-    // The stacks are done with (one operand is left); a huge text's go first.
-    if (operands_.capacity() > (std::size_t(1) << 14)) {
+    // The stacks are done with (one operand is left); a long text's go first,
+    // so that the tables below can take their place.
+    if (operands_.capacity() > kKeptElements) {
         release(operands_);
         release(pending_);
     }
@@ -546,6 +558,7 @@ bool Reader::build(OperationList& list) {
     list.reserveCells(nodes_.size());
     std::vector<ValueCell*>& cells = scratch_.cells;
     cells.resize(nodes_.size());
+    auto callName = callNames_.begin(); // calls come in node order
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
         if (node.kind == kVariable) {
@@ -560,9 +573,9 @@ bool Reader::build(OperationList& list) {
         op.Kind = node.kind;
         // The kinds' routines come with PrepareToRun; a call's is its function's.
         if (node.kind == kFunctionOne)
-            op.Routine = *one_.find(nameAt(node.name));
+            op.Routine = *one_.find(nameAt(*callName++));
         else if (node.kind == kFunctionTwo)
-            op.Routine = *two_.find(nameAt(node.name));
+            op.Routine = *two_.find(nameAt(*callName++));
         op.Operand1 = cells[std::size_t(node.left)];
         if (node.right >= 0)
             op.Operand2 = cells[std::size_t(node.right)];
@@ -579,7 +592,8 @@ namespace {
 thread_local Scratch scratch;
 
 struct Trim {
-    ~Trim() { scratch.trim(); } // also when the build raises
+    std::size_t kept;
+    ~Trim() { scratch.trim(kept); } // also when the build raises
 };
 
 } // namespace
@@ -587,7 +601,7 @@ struct Trim {
 bool ReadDirect(std::string_view text, const VariableTable& variables,
                 const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                 OperationList& list) {
-    const Trim trim;
+    const Trim trim{kKeptElements};
     Reader reader(text, variables, functionsOne, functionsTwo, scratch);
     OperationList built;
     const bool read = reader.read() && reader.build(built);
@@ -599,7 +613,7 @@ bool ReadDirect(std::string_view text, const VariableTable& variables,
 bool ReadsAsTerm(std::string_view text, const VariableTable& variables,
                  const FunctionTable& functionsOne, const FunctionTable& functionsTwo,
                  RecognizerSet* forms, bool* plain) {
-    const Trim trim;
+    const Trim trim{kKeptForRanges};
     return Reader(text, variables, functionsOne, functionsTwo, scratch).readOnly(forms, plain);
 }
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr RecognizerSet kAnyForm = RecognizerSet(~0u);
 
-// Texts this long get occurrence tables and the shape filter; shorter ones are
-// scanned directly, which costs less than building tables for them.
-constexpr std::int32_t kTableThreshold = 256;
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -55,7 +51,7 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
     buildBoundaryTables();
     findForeignRuns();
     readerBudget_ = 2 * std::size_t(n) + 1024;
-    if (n >= kTableThreshold) {
+    if (n >= kRecognizerTableThreshold) {
         buildOccurrenceTables();
         buildShapeTables();
         buildDepthIndexes();

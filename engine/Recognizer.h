@@ -23,6 +23,10 @@
 
 namespace qhengine {
 
+// Texts this long get occurrence tables and the shape filter; shorter ones are
+// scanned directly, which costs less than building tables for them.
+constexpr std::int32_t kRecognizerTableThreshold = 256;
+
 struct Range {
     std::int32_t begin = 0;
     std::int32_t end = 0;

@@ -6,6 +6,7 @@
 #include "ReferenceCompiler.h"
 #include "EngineTestSupport.h"
 #include "ExpressionGenerator.h"
+#include "Recognizer.h"
 
 #include <gtest/gtest.h>
 
@@ -246,11 +247,13 @@ TEST(ReferenceCompilerDifferential, LongExpressions) {
 
 // Short random expressions made long by a number literal of many digits, so that
 // the text as a whole lies just below, at and above the length from which the
-// compiler filters texts by shape, while the oracle's work stays that of the
-// short expression.
+// recognisers build their tables for long texts and filter texts by shape, while
+// the oracle's work stays that of the short expression.
 TEST(ReferenceCompilerDifferential, PaddedExpressions) {
     Differential differential;
     Tally tally;
+    int withTables = 0; // texts long enough for the recognisers' tables
+    int withoutTables = 0;
     for (std::uint64_t seed = 2001; seed <= 2020; ++seed) {
         ExpressionGenerator gen(seed);
         for (int i = 0; i < 400; ++i) {
@@ -258,7 +261,9 @@ TEST(ReferenceCompilerDifferential, PaddedExpressions) {
             if (gen.Chance(40))
                 e = gen.Mutate(e, 1);
             const std::string joiner = gen.Pick({"+", "*", "-", "/", "DIV", "MOD", "^", ","});
-            const size_t target = 122 + size_t(gen.Below(16));
+            // The text comes out 1 to 6 characters shorter than `target`.
+            const size_t target =
+                size_t(qhengine::kRecognizerTableThreshold) - 6 + size_t(gen.Below(16));
             const size_t digits =
                 target > e.size() + joiner.size() + 6 ? target - e.size() - joiner.size() - 6 : 1;
             const std::string filler(digits, '1');
@@ -280,11 +285,15 @@ TEST(ReferenceCompilerDifferential, PaddedExpressions) {
                 text = "(" + e + ")" + joiner + filler;
                 break;
             }
+            ++(text.size() >= size_t(qhengine::kRecognizerTableThreshold) ? withTables
+                                                                          : withoutTables);
             differential.Check(text, tally);
         }
     }
     Report("padded", tally);
     EXPECT_EQ(tally.differences, 0);
+    EXPECT_GT(withTables, tally.generated / 4);
+    EXPECT_GT(withoutTables, tally.generated / 4);
     EXPECT_GT(tally.compiled, tally.generated / 5);
     EXPECT_GT(tally.errors, tally.generated / 5);
     EXPECT_GT(tally.compared, tally.generated * 9 / 10);
