@@ -53,8 +53,8 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
     readerBudget_ = 2 * std::size_t(n) + 1024;
     if (n >= kRecognizerTableThreshold) {
         buildOccurrenceTables();
-        buildShapeTables();
         buildDepthIndexes();
+        buildShapeTables();
     }
     setStackBudget(0);
 }
@@ -72,9 +72,11 @@ void Recognizer::checkStack() const {
         throw NeedsDeeperStack{};
 }
 
+// The filter reads the commas in the depth index, which holds every one.
 void Recognizer::buildShapeTables() {
-    shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
-                         kQuotients, commaIsOperator_);
+    shape_ =
+        ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply), kQuotients,
+                    commaIsOperator_, depthIndex_[std::size_t(trackedSlot(","))].keys);
 }
 
 // A term ends with a variable, a literal, a call or a bracket, so never with an
@@ -106,9 +108,9 @@ void Recognizer::buildBoundaryTables() {
 }
 
 std::size_t Recognizer::DepthIndex::lowerBound(std::int32_t depth, std::int32_t position) const {
-    const std::uint64_t key = (std::uint64_t(std::int64_t(depth) + (std::int64_t(1) << 31)) << 32) |
-                              std::uint32_t(position);
-    return std::size_t(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+    return std::size_t(
+        std::lower_bound(keys.begin(), keys.end(), ShapeFilter::key(depth, position)) -
+        keys.begin());
 }
 
 std::int64_t Recognizer::DepthIndex::depthOf(std::uint64_t key) {
@@ -128,10 +130,7 @@ void Recognizer::buildDepthIndexes() {
         auto add = [&](std::int32_t p) {
             if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
                 return;
-            keys.push_back(
-                (std::uint64_t(std::int64_t(depth_[std::size_t(p)]) + (std::int64_t(1) << 31))
-                 << 32) |
-                std::uint32_t(p));
+            keys.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
         };
         if (!nextAt_[slot].empty()) {
             for (std::int32_t p = nextAt_[slot][0]; p < n; p = nextAt_[slot][std::size_t(p) + 1])

@@ -173,7 +173,9 @@ class Recognizer {
     // Long texts: the occurrences of each splitter's token that have good
     // neighbours, and all commas, ordered by bracket depth, then position.
     struct DepthIndex {
-        std::vector<std::uint64_t> keys; // (depth + offset) << 32 | position
+        // (depth + offset) << 32 | position (ShapeFilter::key); the shape
+        // filter reads the commas' here.
+        std::vector<std::uint64_t> keys;
         std::size_t lowerBound(std::int32_t depth, std::int32_t position) const;
         static std::int64_t depthOf(std::uint64_t key);
     };

@@ -40,9 +40,11 @@ bool signPosition(std::string_view text, std::size_t i) {
 
 ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
                          RecognizerSet addBit, RecognizerSet subtractBit, RecognizerSet multiplyBit,
-                         RecognizerSet quotientBits, bool commaIsOperator)
+                         RecognizerSet quotientBits, bool commaIsOperator,
+                         std::span<const std::uint64_t> commaKeys)
     : enabled_(true), add_(addBit), subtract_(subtractBit), multiply_(multiplyBit),
-      quotients_(quotientBits), size_(std::int32_t(text.size())) {
+      quotients_(quotientBits), size_(std::int32_t(text.size())),
+      commas_(commaIsOperator ? commaKeys : std::span<const std::uint64_t>()) {
     const std::int32_t n = size_;
     auto tokenAt = [&](std::int32_t i) -> int {
         switch (text[std::size_t(i)]) {
@@ -50,8 +52,8 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
             return i > 0 && !signPosition(text, std::size_t(i)) ? kPlus : -1;
         case '-':
             return i > 0 && !signPosition(text, std::size_t(i)) ? kMinus : -1;
-        case ',':
-            return commaIsOperator ? kComma : -1;
+        case ',': // the caller's keys (commas_)
+            return -1;
         case '*':
             return kStar;
         case '/':
@@ -85,7 +87,7 @@ std::uint64_t ShapeFilter::key(std::int32_t depth, std::int32_t position) {
 }
 
 std::int32_t ShapeFilter::nextAt(int token, std::int32_t i) const {
-    const std::vector<std::uint64_t>& keys = occurrences_[std::size_t(token)];
+    const std::span<const std::uint64_t> keys = keysOf(token);
     const std::uint64_t from = key(depth_[i], i + 1);
     const auto at = std::lower_bound(keys.begin(), keys.end(), from);
     return at != keys.end() && (*at >> 32) == (from >> 32) ? std::int32_t(std::uint32_t(*at))
@@ -93,7 +95,7 @@ std::int32_t ShapeFilter::nextAt(int token, std::int32_t i) const {
 }
 
 std::int32_t ShapeFilter::previousAt(int token, std::int32_t i) const {
-    const std::vector<std::uint64_t>& keys = occurrences_[std::size_t(token)];
+    const std::span<const std::uint64_t> keys = keysOf(token);
     const std::uint64_t before = key(depth_[i], i);
     const auto at = std::lower_bound(keys.begin(), keys.end(), before);
     return at != keys.begin() && (*(at - 1) >> 32) == (before >> 32)

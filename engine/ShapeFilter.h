@@ -9,6 +9,7 @@
 // skip the occurrences whose right part would be refused.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,16 @@ class ShapeFilter {
   public:
     ShapeFilter() = default;
     // `depth` holds the bracket sum before each position of `text` (size + 1 entries)
-    // and must outlive the filter.
+    // and must outlive the filter. `commaKeys`, when the comma is an operator,
+    // are every comma's key (see key), ordered, kept by the caller for as long
+    // as the filter: the filter reads them there instead of storing its own.
     ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth, RecognizerSet addBit,
                 RecognizerSet subtractBit, RecognizerSet multiplyBit, RecognizerSet quotientBits,
-                bool commaIsOperator);
+                bool commaIsOperator, std::span<const std::uint64_t> commaKeys);
+
+    // A token's occurrence at `position`, at bracket depth `depth`, as the
+    // filter orders them: by depth, then position.
+    static std::uint64_t key(std::int32_t depth, std::int32_t position);
 
     // True when a range [begin, end) cannot be any of the forms in `allowed`
     // (nor a variable, number or bracketed term).
@@ -48,9 +55,13 @@ class ShapeFilter {
     std::int32_t size_ = 0;
     // For each token, its loose occurrences ordered by bracket depth, then
     // position (a key of both): 8 bytes per occurrence rather than a table per
-    // position, so that a text pays for the tokens it holds.
-    static std::uint64_t key(std::int32_t depth, std::int32_t position);
+    // position, so that a text pays for the tokens it holds. The commas' are
+    // the caller's (commas_), not a copy in occurrences_.
     std::array<std::vector<std::uint64_t>, kTokenCount> occurrences_;
+    std::span<const std::uint64_t> commas_;
+    std::span<const std::uint64_t> keysOf(int token) const {
+        return token == kComma ? commas_ : std::span<const std::uint64_t>(occurrences_[token]);
+    }
     const std::int32_t* depth_ = nullptr; // the bracket sum before each position
     // The nearest loose occurrence after / before position i at i's depth
     // (size_ when none after, -1 when none before).
