@@ -72,11 +72,11 @@ void Recognizer::checkStack() const {
         throw NeedsDeeperStack{};
 }
 
-// The filter reads the commas in the depth index, which holds every one.
+// The filter reads the depth indexes that hold just its tokens' occurrences
+// (see buildDepthIndexes) instead of keeping a copy.
 void Recognizer::buildShapeTables() {
-    shape_ =
-        ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply), kQuotients,
-                    commaIsOperator_, depthIndex_[std::size_t(trackedSlot(","))].keys);
+    shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
+                         kQuotients, commaIsOperator_, heldForShape_);
 }
 
 // A term ends with a variable, a literal, a call or a bracket, so never with an
@@ -117,6 +117,31 @@ std::int64_t Recognizer::DepthIndex::depthOf(std::uint64_t key) {
     return std::int64_t(key >> 32) - (std::int64_t(1) << 31);
 }
 
+namespace {
+
+// The shape filter's token for a tracked one, or -1.
+int shapeToken(std::string_view token) {
+    static constexpr std::array<std::pair<std::string_view, int>, 7> kTokens = {{
+        {"+", ShapeFilter::kPlus},
+        {"-", ShapeFilter::kMinus},
+        {"*", ShapeFilter::kStar},
+        {"/", ShapeFilter::kSlash},
+        {"DIV", ShapeFilter::kDiv},
+        {"MOD", ShapeFilter::kMod},
+        {",", ShapeFilter::kComma},
+    }};
+    for (const auto& [text, shape] : kTokens)
+        if (text == token)
+            return shape;
+    return -1;
+}
+
+} // namespace
+
+// The keys are those the shape filter would keep for the same token when, at
+// every occurrence, having good neighbours and being loose for the filter go
+// together (as in most texts: a plus between terms is both, a sign neither);
+// then the filter reads them here.
 void Recognizer::buildDepthIndexes() {
     const std::int32_t n = std::int32_t(text_.size());
     for (std::size_t slot = 0; slot < depthIndex_.size(); ++slot) {
@@ -125,12 +150,18 @@ void Recognizer::buildDepthIndexes() {
                                            : kTrackedWords[slot - kTrackedChars.size()];
         const std::int32_t length = std::int32_t(token.size());
         const bool isComma = token == ",";
+        const int shape = shapeToken(token);
+        bool sameAsShape = shape >= 0;
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
         keys.reserve(occurrences_[slot]);
         auto add = [&](std::int32_t p) {
-            if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
-                return;
-            keys.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
+            const bool indexed =
+                isComma || !(p == 0 || p + length >= n || badNeighbours(p, length));
+            if (sameAsShape &&
+                indexed != (ShapeFilter::tokenAt(text_, p, commaIsOperator_) == shape))
+                sameAsShape = false;
+            if (indexed)
+                keys.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
         };
         if (!nextAt_[slot].empty()) {
             for (std::int32_t p = nextAt_[slot][0]; p < n; p = nextAt_[slot][std::size_t(p) + 1])
@@ -142,6 +173,8 @@ void Recognizer::buildDepthIndexes() {
         // In the order of positions; a text at one depth is in order already.
         if (!std::is_sorted(keys.begin(), keys.end()))
             std::sort(keys.begin(), keys.end());
+        if (sameAsShape)
+            heldForShape_[std::size_t(shape)] = &keys;
     }
 }
 

@@ -173,13 +173,15 @@ class Recognizer {
     // Long texts: the occurrences of each splitter's token that have good
     // neighbours, and all commas, ordered by bracket depth, then position.
     struct DepthIndex {
-        // (depth + offset) << 32 | position (ShapeFilter::key); the shape
-        // filter reads the commas' here.
+        // (depth + offset) << 32 | position (ShapeFilter::key).
         std::vector<std::uint64_t> keys;
         std::size_t lowerBound(std::int32_t depth, std::int32_t position) const;
         static std::int64_t depthOf(std::uint64_t key);
     };
     std::array<DepthIndex, kTrackedTokens> depthIndex_; // by slot
+    // The depth indexes that hold exactly a shape filter token's keys: the
+    // filter reads them there.
+    ShapeFilter::HeldKeys heldForShape_{};
 
     RangeMemo memo_;
     std::unordered_set<std::int32_t> primedEnds_; // sums whose right operands are cached
