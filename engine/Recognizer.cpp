@@ -37,16 +37,27 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
         d += text_[i] == '(' ? 1 : text_[i] == ')' ? -1 : 0;
     }
     depth_[n] = d;
-    // The depth moves by one at a time, so the first later position of a lower
-    // depth is the nearest later one of the depth one lower: kept per depth,
-    // from the right.
-    const auto [lowest, highest] = std::minmax_element(depth_.begin(), depth_.end());
-    std::vector<std::int32_t> nearest(std::size_t(*highest - *lowest) + 1, n + 1);
-    nextLower_.resize(std::size_t(n) + 1);
-    for (std::int32_t q = n; q >= 0; --q) {
-        const std::int32_t level = depth_[std::size_t(q)] - *lowest;
-        nextLower_[std::size_t(q)] = level > 0 ? nearest[std::size_t(level) - 1] : n + 1;
-        nearest[std::size_t(level)] = q;
+    // A text with few closing brackets keeps them (8 bytes each) instead of a
+    // table by position (4 bytes per character): see nextLower.
+    const auto closers = std::size_t(std::count(text_.begin(), text_.end(), ')'));
+    if (closers * 8 <= std::size_t(n)) {
+        closers_.reserve(closers);
+        for (std::int32_t p = 0; p < n; ++p)
+            if (text_[std::size_t(p)] == ')')
+                closers_.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
+        std::sort(closers_.begin(), closers_.end());
+    } else {
+        // The depth moves by one at a time, so the first later position of a
+        // lower depth is the nearest later one of the depth one lower: kept per
+        // depth, from the right.
+        const auto [lowest, highest] = std::minmax_element(depth_.begin(), depth_.end());
+        std::vector<std::int32_t> nearest(std::size_t(*highest - *lowest) + 1, n + 1);
+        nextLower_.resize(std::size_t(n) + 1);
+        for (std::int32_t q = n; q >= 0; --q) {
+            const std::int32_t level = depth_[std::size_t(q)] - *lowest;
+            nextLower_[std::size_t(q)] = level > 0 ? nearest[std::size_t(level) - 1] : n + 1;
+            nearest[std::size_t(level)] = q;
+        }
     }
     buildBoundaryTables();
     findForeignRuns();
@@ -57,6 +68,16 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
         buildShapeTables();
     }
     setStackBudget(0);
+}
+
+// The depth falls below the one at i first just after a closing bracket at
+// that depth: the first one from i on.
+std::int32_t Recognizer::nextLowerByClosers(std::int32_t i) const {
+    const std::uint64_t from = ShapeFilter::key(depth_[std::size_t(i)], i);
+    const auto at = std::lower_bound(closers_.begin(), closers_.end(), from);
+    return at != closers_.end() && (*at >> 32) == (from >> 32)
+               ? std::int32_t(std::uint32_t(*at)) + 1
+               : std::int32_t(text_.size()) + 1;
 }
 
 void Recognizer::setStackBudget(std::size_t bytes) {
@@ -462,8 +483,7 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
         // No recogniser accepts a term in brackets that enclose it whole: its
         // inside is the valid term.
         valid = true;
-        while (text_[std::size_t(result.begin)] == '(' &&
-               nextLower_[std::size_t(result.begin) + 1] == result.end)
+        while (text_[std::size_t(result.begin)] == '(' && nextLower(result.begin + 1) == result.end)
             result = {result.begin + 1, result.end - 1};
     } else {
         for (RecognizerId id : kRecognizerOrder)
@@ -507,7 +527,7 @@ bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call, Range* first
         if (one == (functionsTwo_.find(name) != nullptr) || (!one && !twoArguments))
             return false;
     }
-    if (nextLower_[std::size_t(open) + 1] != r.end)
+    if (nextLower(open + 1) != r.end)
         return false;
     *inside = {open + 1, r.end - 1};
     if (call)
