@@ -36,27 +36,32 @@ bool signPosition(std::string_view text, std::size_t i) {
     }
 }
 
-} // namespace
-
-int ShapeFilter::tokenAt(std::string_view text, std::int32_t i, bool commaIsOperator) {
+// See ShapeFilter::tokenAt (inlined into the filter's scans of the text).
+inline int looseToken(std::string_view text, std::int32_t i, bool commaIsOperator) {
     switch (text[std::size_t(i)]) {
     case '+':
-        return i > 0 && !signPosition(text, std::size_t(i)) ? kPlus : -1;
+        return i > 0 && !signPosition(text, std::size_t(i)) ? ShapeFilter::kPlus : -1;
     case '-':
-        return i > 0 && !signPosition(text, std::size_t(i)) ? kMinus : -1;
+        return i > 0 && !signPosition(text, std::size_t(i)) ? ShapeFilter::kMinus : -1;
     case ',':
-        return commaIsOperator ? kComma : -1;
+        return commaIsOperator ? ShapeFilter::kComma : -1;
     case '*':
-        return kStar;
+        return ShapeFilter::kStar;
     case '/':
-        return kSlash;
+        return ShapeFilter::kSlash;
     case 'D':
-        return text.substr(std::size_t(i), 3) == "DIV" ? kDiv : -1;
+        return text.substr(std::size_t(i), 3) == "DIV" ? ShapeFilter::kDiv : -1;
     case 'M':
-        return text.substr(std::size_t(i), 3) == "MOD" ? kMod : -1;
+        return text.substr(std::size_t(i), 3) == "MOD" ? ShapeFilter::kMod : -1;
     default:
         return -1;
     }
+}
+
+} // namespace
+
+int ShapeFilter::tokenAt(std::string_view text, std::int32_t i, bool commaIsOperator) {
+    return looseToken(text, i, commaIsOperator);
 }
 
 ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
@@ -68,16 +73,17 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
     depth_ = depth.data();
     // Only the tokens whose keys the caller does not hold.
     auto ownToken = [&](std::int32_t i) {
-        const int token = tokenAt(text, i, commaIsOperator);
+        const int token = looseToken(text, i, commaIsOperator);
         return token >= 0 && !held[std::size_t(token)] ? token : -1;
     };
+    const bool allHeld = std::all_of(held.begin(), held.end(), [](auto* keys) { return keys; });
     std::array<std::size_t, kTokenCount> counts{};
-    for (std::int32_t i = 0; i < n; ++i)
+    for (std::int32_t i = 0; i < n && !allHeld; ++i)
         if (const int token = ownToken(i); token >= 0)
             ++counts[std::size_t(token)];
     for (int k = 0; k < kTokenCount; ++k)
         occurrences_[std::size_t(k)].reserve(counts[std::size_t(k)]);
-    for (std::int32_t i = 0; i < n; ++i)
+    for (std::int32_t i = 0; i < n && !allHeld; ++i)
         if (const int token = ownToken(i); token >= 0)
             occurrences_[std::size_t(token)].push_back(key(depth[std::size_t(i)], i));
     for (std::size_t k = 0; k < kTokenCount; ++k) {
