@@ -3,7 +3,9 @@
 process, at each size, as a program compiles a text: the allocator's defaults,
 no warm-up. Prints one table row per family and size: the outcome, the median
 wall and CPU time of the compile, its peak resident memory above the process's
-memory just before it (bytes per input byte) and its page faults.
+memory just before it (bytes per input byte), of that the part that is
+file-backed (program code and constants run or read for the first time; the
+rest is the compile's own storage), and its page faults.
 
 With --cli, the same texts also go through `qhcalc-cli --raw` as whole
 processes: wall and CPU time and peak memory (time(1)'s %M) above the same
@@ -68,7 +70,8 @@ def main():
                 f.write("\n")
             cli_base = statistics.median(cli_once(args.cli, empty)[2] for _ in range(args.runs))
             print(f"qhcalc-cli --raw on an empty line: {cli_base / 1024:.1f} MB")
-        header = "| Family | Size | Outcome | Wall | CPU | Peak above base | B/byte | Faults |"
+        header = ("| Family | Size | Outcome | Wall | CPU | Peak above base | B/byte |"
+                  " of which code | Faults |")
         if args.cli:
             header += " cli wall | cli CPU | cli B/byte |"
         print(header)
@@ -86,9 +89,11 @@ def main():
                 cpu = statistics.median(float(r["cpu_ms"]) for r in runs)
                 peak = statistics.median(int(r["peak_kb"]) for r in runs)
                 faults = statistics.median(int(r["faults"]) for r in runs)
+                code = statistics.median(int(r["code_kb"]) for r in runs)
                 per_byte = peak * 1024 / length
                 row = (f"| {name} | {length:,} B | {runs[0]['outcome']} | {wall:.1f} ms | "
-                       f"{cpu:.1f} ms | {peak / 1024:.1f} MB | {per_byte:.1f} | {faults:.0f} |")
+                       f"{cpu:.1f} ms | {peak / 1024:.1f} MB | {per_byte:.1f} | "
+                       f"{code * 1024 / length:.1f} | {faults:.0f} |")
                 if args.cli:
                     cli = [cli_once(args.cli, path) for _ in range(args.runs)]
                     cli_peak = statistics.median(c[2] for c in cli)

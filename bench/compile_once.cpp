@@ -2,11 +2,17 @@
 // text from a file, then compiles it once with the allocator's defaults and no
 // warm-up, and prints what the compile cost:
 //
-//   outcome=<class or compiles> wall_ms=.. cpu_ms=.. peak_kb=.. faults=..
+//   outcome=<class or compiles> wall_ms=.. cpu_ms=.. peak_kb=.. code_kb=.. faults=..
 //
 // peak_kb is the peak resident memory during the compile above the resident
 // memory just before it (the kernel's high-water mark, reset before the
-// compile). bench/compile_families.py runs this for every family and size:
+// compile). code_kb is the part of it that is file-backed: the program's and
+// its libraries' code and constants that the compile runs or reads for the
+// first time (the kernel maps them in runs of up to 64 KiB around each page
+// touched). They stay mapped after the compile, so the file-backed memory
+// after it less before it is that part; the rest of peak_kb (at least) is
+// the compile's own storage. bench/compile_families.py runs this for every
+// family and size:
 //
 //   bench_compile_once --families        the names of the input families
 //   bench_compile_once --make NAME BYTES  a family's text, to standard output
@@ -81,6 +87,7 @@ int main(int argc, char** argv) {
         clear << "5"; // resets the peak resident memory to the current one
     }
     const long baseKiB = statusKiB("VmRSS");
+    const long fileBaseKiB = statusKiB("RssFile");
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     const auto start = std::chrono::steady_clock::now();
@@ -93,9 +100,10 @@ int main(int argc, char** argv) {
     const auto stop = std::chrono::steady_clock::now();
     getrusage(RUSAGE_SELF, &after);
     const long peakKiB = statusKiB("VmHWM");
-    std::printf("outcome=%s wall_ms=%.3f cpu_ms=%.3f peak_kb=%ld faults=%ld\n", outcome.c_str(),
-                std::chrono::duration<double, std::milli>(stop - start).count(),
-                cpuMs(after) - cpuMs(before), peakKiB - baseKiB,
+    const long codeKiB = statusKiB("RssFile") - fileBaseKiB;
+    std::printf("outcome=%s wall_ms=%.3f cpu_ms=%.3f peak_kb=%ld code_kb=%ld faults=%ld\n",
+                outcome.c_str(), std::chrono::duration<double, std::milli>(stop - start).count(),
+                cpuMs(after) - cpuMs(before), peakKiB - baseKiB, codeKiB,
                 after.ru_minflt - before.ru_minflt);
     return 0;
 }

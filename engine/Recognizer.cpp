@@ -37,26 +37,47 @@ Recognizer::Recognizer(std::string_view text, const VariableTable& variables,
         d += text_[i] == '(' ? 1 : text_[i] == ')' ? -1 : 0;
     }
     depth_[n] = d;
-    // The depth moves by one at a time, so the first later position of a lower
-    // depth is the nearest later one of the depth one lower: kept per depth,
-    // from the right.
-    const auto [lowest, highest] = std::minmax_element(depth_.begin(), depth_.end());
-    std::vector<std::int32_t> nearest(std::size_t(*highest - *lowest) + 1, n + 1);
-    nextLower_.resize(std::size_t(n) + 1);
-    for (std::int32_t q = n; q >= 0; --q) {
-        const std::int32_t level = depth_[std::size_t(q)] - *lowest;
-        nextLower_[std::size_t(q)] = level > 0 ? nearest[std::size_t(level) - 1] : n + 1;
-        nearest[std::size_t(level)] = q;
+    // A text with few closing brackets keeps them (8 bytes each) instead of a
+    // table by position (4 bytes per character): see nextLower.
+    const auto closers = std::size_t(std::count(text_.begin(), text_.end(), ')'));
+    if (closers * 8 <= std::size_t(n)) {
+        closers_.reserve(closers);
+        for (std::int32_t p = 0; p < n; ++p)
+            if (text_[std::size_t(p)] == ')')
+                closers_.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
+        std::sort(closers_.begin(), closers_.end());
+    } else {
+        // The depth moves by one at a time, so the first later position of a
+        // lower depth is the nearest later one of the depth one lower: kept per
+        // depth, from the right.
+        const auto [lowest, highest] = std::minmax_element(depth_.begin(), depth_.end());
+        std::vector<std::int32_t> nearest(std::size_t(*highest - *lowest) + 1, n + 1);
+        nextLower_.resize(std::size_t(n) + 1);
+        for (std::int32_t q = n; q >= 0; --q) {
+            const std::int32_t level = depth_[std::size_t(q)] - *lowest;
+            nextLower_[std::size_t(q)] = level > 0 ? nearest[std::size_t(level) - 1] : n + 1;
+            nearest[std::size_t(level)] = q;
+        }
     }
     buildBoundaryTables();
     findForeignRuns();
     readerBudget_ = 2 * std::size_t(n) + 1024;
     if (n >= kRecognizerTableThreshold) {
         buildOccurrenceTables();
-        buildShapeTables();
         buildDepthIndexes();
+        buildShapeTables();
     }
     setStackBudget(0);
+}
+
+// The depth falls below the one at i first just after a closing bracket at
+// that depth: the first one from i on.
+std::int32_t Recognizer::nextLowerByClosers(std::int32_t i) const {
+    const std::uint64_t from = ShapeFilter::key(depth_[std::size_t(i)], i);
+    const auto at = std::lower_bound(closers_.begin(), closers_.end(), from);
+    return at != closers_.end() && (*at >> 32) == (from >> 32)
+               ? std::int32_t(std::uint32_t(*at)) + 1
+               : std::int32_t(text_.size()) + 1;
 }
 
 void Recognizer::setStackBudget(std::size_t bytes) {
@@ -72,9 +93,11 @@ void Recognizer::checkStack() const {
         throw NeedsDeeperStack{};
 }
 
+// The filter reads the depth indexes that hold just its tokens' occurrences
+// (see buildDepthIndexes) instead of keeping a copy.
 void Recognizer::buildShapeTables() {
     shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
-                         kQuotients, commaIsOperator_);
+                         kQuotients, commaIsOperator_, heldForShape_);
 }
 
 // A term ends with a variable, a literal, a call or a bracket, so never with an
@@ -106,15 +129,40 @@ void Recognizer::buildBoundaryTables() {
 }
 
 std::size_t Recognizer::DepthIndex::lowerBound(std::int32_t depth, std::int32_t position) const {
-    const std::uint64_t key = (std::uint64_t(std::int64_t(depth) + (std::int64_t(1) << 31)) << 32) |
-                              std::uint32_t(position);
-    return std::size_t(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+    return std::size_t(
+        std::lower_bound(keys.begin(), keys.end(), ShapeFilter::key(depth, position)) -
+        keys.begin());
 }
 
 std::int64_t Recognizer::DepthIndex::depthOf(std::uint64_t key) {
     return std::int64_t(key >> 32) - (std::int64_t(1) << 31);
 }
 
+namespace {
+
+// The shape filter's token for a tracked one, or -1.
+int shapeToken(std::string_view token) {
+    static constexpr std::array<std::pair<std::string_view, int>, 7> kTokens = {{
+        {"+", ShapeFilter::kPlus},
+        {"-", ShapeFilter::kMinus},
+        {"*", ShapeFilter::kStar},
+        {"/", ShapeFilter::kSlash},
+        {"DIV", ShapeFilter::kDiv},
+        {"MOD", ShapeFilter::kMod},
+        {",", ShapeFilter::kComma},
+    }};
+    for (const auto& [text, shape] : kTokens)
+        if (text == token)
+            return shape;
+    return -1;
+}
+
+} // namespace
+
+// The keys are those the shape filter would keep for the same token when, at
+// every occurrence, having good neighbours and being loose for the filter go
+// together (as in most texts: a plus between terms is both, a sign neither);
+// then the filter reads them here.
 void Recognizer::buildDepthIndexes() {
     const std::int32_t n = std::int32_t(text_.size());
     for (std::size_t slot = 0; slot < depthIndex_.size(); ++slot) {
@@ -123,15 +171,18 @@ void Recognizer::buildDepthIndexes() {
                                            : kTrackedWords[slot - kTrackedChars.size()];
         const std::int32_t length = std::int32_t(token.size());
         const bool isComma = token == ",";
+        const int shape = shapeToken(token);
+        bool sameAsShape = shape >= 0;
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
         keys.reserve(occurrences_[slot]);
         auto add = [&](std::int32_t p) {
-            if (!isComma && (p == 0 || p + length >= n || badNeighbours(p, length)))
-                return;
-            keys.push_back(
-                (std::uint64_t(std::int64_t(depth_[std::size_t(p)]) + (std::int64_t(1) << 31))
-                 << 32) |
-                std::uint32_t(p));
+            const bool indexed =
+                isComma || !(p == 0 || p + length >= n || badNeighbours(p, length));
+            if (sameAsShape &&
+                indexed != (ShapeFilter::tokenAt(text_, p, commaIsOperator_) == shape))
+                sameAsShape = false;
+            if (indexed)
+                keys.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
         };
         if (!nextAt_[slot].empty()) {
             for (std::int32_t p = nextAt_[slot][0]; p < n; p = nextAt_[slot][std::size_t(p) + 1])
@@ -143,6 +194,8 @@ void Recognizer::buildDepthIndexes() {
         // In the order of positions; a text at one depth is in order already.
         if (!std::is_sorted(keys.begin(), keys.end()))
             std::sort(keys.begin(), keys.end());
+        if (sameAsShape)
+            heldForShape_[std::size_t(shape)] = &keys;
     }
 }
 
@@ -430,8 +483,7 @@ bool Recognizer::IsValidTerm(Range r, Range* out) {
         // No recogniser accepts a term in brackets that enclose it whole: its
         // inside is the valid term.
         valid = true;
-        while (text_[std::size_t(result.begin)] == '(' &&
-               nextLower_[std::size_t(result.begin) + 1] == result.end)
+        while (text_[std::size_t(result.begin)] == '(' && nextLower(result.begin + 1) == result.end)
             result = {result.begin + 1, result.end - 1};
     } else {
         for (RecognizerId id : kRecognizerOrder)
@@ -475,7 +527,7 @@ bool Recognizer::enclosingLayer(Range r, Range* inside, bool* call, Range* first
         if (one == (functionsTwo_.find(name) != nullptr) || (!one && !twoArguments))
             return false;
     }
-    if (nextLower_[std::size_t(open) + 1] != r.end)
+    if (nextLower(open + 1) != r.end)
         return false;
     *inside = {open + 1, r.end - 1};
     if (call)

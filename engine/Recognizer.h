@@ -139,8 +139,13 @@ class Recognizer {
     // open; a range that does either is no form at all.
     bool illNested(Range r) const {
         return depth_[std::size_t(r.end)] != depth_[std::size_t(r.begin)] ||
-               nextLower_[std::size_t(r.begin)] <= r.end;
+               nextLower(r.begin) <= r.end;
     }
+    // The first position after i of a lower depth than at i (size + 1 when none).
+    std::int32_t nextLower(std::int32_t i) const {
+        return nextLower_.empty() ? nextLowerByClosers(i) : nextLower_[std::size_t(i)];
+    }
+    std::int32_t nextLowerByClosers(std::int32_t i) const;
     void buildShapeTables();
     void buildOccurrenceTables();
     void buildBoundaryTables();
@@ -164,7 +169,8 @@ class Recognizer {
     bool occurrenceTables_ = false;
     std::int32_t nextOccurrence(std::size_t slot, std::int32_t from) const;
     std::vector<std::int32_t> depth_;     // bracket sum before each position
-    std::vector<std::int32_t> nextLower_; // first later position of a lower depth
+    std::vector<std::int32_t> nextLower_; // first later position of a lower depth, or
+    std::vector<std::uint64_t> closers_;  // the closing brackets (ShapeFilter::key)
     ShapeFilter shape_;                   // enabled for long texts
     bool commaIsOperator_ = true;         // false when the comma is the decimal separator
     std::vector<bool> canEnd_;            // the character may be a term's last one
@@ -173,11 +179,15 @@ class Recognizer {
     // Long texts: the occurrences of each splitter's token that have good
     // neighbours, and all commas, ordered by bracket depth, then position.
     struct DepthIndex {
-        std::vector<std::uint64_t> keys; // (depth + offset) << 32 | position
+        // (depth + offset) << 32 | position (ShapeFilter::key).
+        std::vector<std::uint64_t> keys;
         std::size_t lowerBound(std::int32_t depth, std::int32_t position) const;
         static std::int64_t depthOf(std::uint64_t key);
     };
     std::array<DepthIndex, kTrackedTokens> depthIndex_; // by slot
+    // The depth indexes that hold exactly a shape filter token's keys: the
+    // filter reads them there.
+    ShapeFilter::HeldKeys heldForShape_{};
 
     RangeMemo memo_;
     std::unordered_set<std::int32_t> primedEnds_; // sums whose right operands are cached

@@ -36,47 +36,63 @@ bool signPosition(std::string_view text, std::size_t i) {
     }
 }
 
+// See ShapeFilter::tokenAt (inlined into the filter's scans of the text).
+inline int looseToken(std::string_view text, std::int32_t i, bool commaIsOperator) {
+    switch (text[std::size_t(i)]) {
+    case '+':
+        return i > 0 && !signPosition(text, std::size_t(i)) ? ShapeFilter::kPlus : -1;
+    case '-':
+        return i > 0 && !signPosition(text, std::size_t(i)) ? ShapeFilter::kMinus : -1;
+    case ',':
+        return commaIsOperator ? ShapeFilter::kComma : -1;
+    case '*':
+        return ShapeFilter::kStar;
+    case '/':
+        return ShapeFilter::kSlash;
+    case 'D':
+        return text.substr(std::size_t(i), 3) == "DIV" ? ShapeFilter::kDiv : -1;
+    case 'M':
+        return text.substr(std::size_t(i), 3) == "MOD" ? ShapeFilter::kMod : -1;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
+
+int ShapeFilter::tokenAt(std::string_view text, std::int32_t i, bool commaIsOperator) {
+    return looseToken(text, i, commaIsOperator);
+}
 
 ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
                          RecognizerSet addBit, RecognizerSet subtractBit, RecognizerSet multiplyBit,
-                         RecognizerSet quotientBits, bool commaIsOperator)
+                         RecognizerSet quotientBits, bool commaIsOperator, const HeldKeys& held)
     : enabled_(true), add_(addBit), subtract_(subtractBit), multiply_(multiplyBit),
       quotients_(quotientBits), size_(std::int32_t(text.size())) {
     const std::int32_t n = size_;
-    auto tokenAt = [&](std::int32_t i) -> int {
-        switch (text[std::size_t(i)]) {
-        case '+':
-            return i > 0 && !signPosition(text, std::size_t(i)) ? kPlus : -1;
-        case '-':
-            return i > 0 && !signPosition(text, std::size_t(i)) ? kMinus : -1;
-        case ',':
-            return commaIsOperator ? kComma : -1;
-        case '*':
-            return kStar;
-        case '/':
-            return kSlash;
-        case 'D':
-            return text.substr(std::size_t(i), 3) == "DIV" ? kDiv : -1;
-        case 'M':
-            return text.substr(std::size_t(i), 3) == "MOD" ? kMod : -1;
-        default:
-            return -1;
-        }
-    };
     depth_ = depth.data();
+    // Only the tokens whose keys the caller does not hold.
+    auto ownToken = [&](std::int32_t i) {
+        const int token = looseToken(text, i, commaIsOperator);
+        return token >= 0 && !held[std::size_t(token)] ? token : -1;
+    };
+    const bool allHeld = std::all_of(held.begin(), held.end(), [](auto* keys) { return keys; });
     std::array<std::size_t, kTokenCount> counts{};
-    for (std::int32_t i = 0; i < n; ++i)
-        if (const int token = tokenAt(i); token >= 0)
+    for (std::int32_t i = 0; i < n && !allHeld; ++i)
+        if (const int token = ownToken(i); token >= 0)
             ++counts[std::size_t(token)];
     for (int k = 0; k < kTokenCount; ++k)
         occurrences_[std::size_t(k)].reserve(counts[std::size_t(k)]);
-    for (std::int32_t i = 0; i < n; ++i)
-        if (const int token = tokenAt(i); token >= 0)
+    for (std::int32_t i = 0; i < n && !allHeld; ++i)
+        if (const int token = ownToken(i); token >= 0)
             occurrences_[std::size_t(token)].push_back(key(depth[std::size_t(i)], i));
-    for (std::vector<std::uint64_t>& keys : occurrences_)
+    for (std::size_t k = 0; k < kTokenCount; ++k) {
+        std::vector<std::uint64_t>& keys = occurrences_[k];
         if (!std::is_sorted(keys.begin(), keys.end())) // a text at one depth is
             std::sort(keys.begin(), keys.end());       // in order already
+        keys_[k] = held[k] ? std::span<const std::uint64_t>(*held[k])
+                           : std::span<const std::uint64_t>(keys);
+    }
 }
 
 std::uint64_t ShapeFilter::key(std::int32_t depth, std::int32_t position) {
@@ -85,7 +101,7 @@ std::uint64_t ShapeFilter::key(std::int32_t depth, std::int32_t position) {
 }
 
 std::int32_t ShapeFilter::nextAt(int token, std::int32_t i) const {
-    const std::vector<std::uint64_t>& keys = occurrences_[std::size_t(token)];
+    const std::span<const std::uint64_t> keys = keys_[std::size_t(token)];
     const std::uint64_t from = key(depth_[i], i + 1);
     const auto at = std::lower_bound(keys.begin(), keys.end(), from);
     return at != keys.end() && (*at >> 32) == (from >> 32) ? std::int32_t(std::uint32_t(*at))
@@ -93,7 +109,7 @@ std::int32_t ShapeFilter::nextAt(int token, std::int32_t i) const {
 }
 
 std::int32_t ShapeFilter::previousAt(int token, std::int32_t i) const {
-    const std::vector<std::uint64_t>& keys = occurrences_[std::size_t(token)];
+    const std::span<const std::uint64_t> keys = keys_[std::size_t(token)];
     const std::uint64_t before = key(depth_[i], i);
     const auto at = std::lower_bound(keys.begin(), keys.end(), before);
     return at != keys.begin() && (*(at - 1) >> 32) == (before >> 32)

@@ -9,6 +9,7 @@
 // skip the occurrences whose right part would be refused.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +20,29 @@ using RecognizerSet = std::uint16_t;
 class ShapeFilter {
   public:
     ShapeFilter() = default;
+    enum Token { kPlus, kMinus, kStar, kSlash, kDiv, kMod, kComma, kTokenCount };
+    // The token whose loose occurrence is at position i of `text` (an operator
+    // that is not the sign of a literal or a negation), or -1.
+    static int tokenAt(std::string_view text, std::int32_t i, bool commaIsOperator);
+    // A token's occurrence at `position`, at bracket depth `depth`, as the
+    // filter orders them: by depth, then position.
+    static std::uint64_t key(std::int32_t depth, std::int32_t position);
+    // Keys that the caller holds already, by token: when `held[t]` is set, it is
+    // exactly the keys of token t's loose occurrences, ordered, and stays in
+    // place for as long as the filter; the filter reads them there instead of
+    // storing its own.
+    using HeldKeys = std::array<const std::vector<std::uint64_t>*, kTokenCount>;
+
     // `depth` holds the bracket sum before each position of `text` (size + 1 entries)
     // and must outlive the filter.
     ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth, RecognizerSet addBit,
                 RecognizerSet subtractBit, RecognizerSet multiplyBit, RecognizerSet quotientBits,
-                bool commaIsOperator);
+                bool commaIsOperator, const HeldKeys& held = {});
+    // Moved, never copied: keys_ refers to the storage of occurrences_.
+    ShapeFilter(ShapeFilter&&) = default;
+    ShapeFilter& operator=(ShapeFilter&&) = default;
+    ShapeFilter(const ShapeFilter&) = delete;
+    ShapeFilter& operator=(const ShapeFilter&) = delete;
 
     // True when a range [begin, end) cannot be any of the forms in `allowed`
     // (nor a variable, number or bracketed term).
@@ -40,7 +59,6 @@ class ShapeFilter {
                                   std::int32_t tokenLength) const;
 
   private:
-    enum Token { kPlus, kMinus, kStar, kSlash, kDiv, kMod, kComma, kTokenCount };
     bool forbidden(RecognizerSet allowed, Token token) const;
 
     bool enabled_ = false; // a default-constructed filter rejects nothing
@@ -48,9 +66,10 @@ class ShapeFilter {
     std::int32_t size_ = 0;
     // For each token, its loose occurrences ordered by bracket depth, then
     // position (a key of both): 8 bytes per occurrence rather than a table per
-    // position, so that a text pays for the tokens it holds.
-    static std::uint64_t key(std::int32_t depth, std::int32_t position);
+    // position, so that a text pays for the tokens it holds. keys_ reads them
+    // in occurrences_, or where the caller holds them (no copy kept here).
     std::array<std::vector<std::uint64_t>, kTokenCount> occurrences_;
+    std::array<std::span<const std::uint64_t>, kTokenCount> keys_;
     const std::int32_t* depth_ = nullptr; // the bracket sum before each position
     // The nearest loose occurrence after / before position i at i's depth
     // (size_ when none after, -1 when none before).

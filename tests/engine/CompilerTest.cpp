@@ -1,7 +1,12 @@
 // Acceptance, precedence, operation order and error messages of the compiler.
 #include "EngineTestSupport.h"
+#include "ShapeFilter.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -163,5 +168,60 @@ TEST(CompilerLimits, LongLeftGroupingChainsCompile) {
     EXPECT_EQ(Evaluate(chain("7", "MOD", 2000)).value, 0);
     EXPECT_EQ(Evaluate(chain("2*3", "-", 1000)).value, -5994);
 }
+
+// The shape filter answers the same whether it keeps its tokens' keys or reads
+// them where the recogniser holds them (its depth indexes).
+struct ShapeTextCase {
+    const char* name;
+    const char* text;
+};
+
+class ShapeFilterKeys : public ::testing::TestWithParam<ShapeTextCase> {};
+
+TEST_P(ShapeFilterKeys, HeldKeysGiveTheSameAnswers) {
+    using qhengine::ShapeFilter;
+    const std::string_view text = GetParam().text;
+    const std::int32_t n = std::int32_t(text.size());
+    std::vector<std::int32_t> depth(std::size_t(n) + 1);
+    for (std::int32_t i = 0; i < n; ++i)
+        depth[std::size_t(i) + 1] = depth[std::size_t(i)] + (text[std::size_t(i)] == '('   ? 1
+                                                             : text[std::size_t(i)] == ')' ? -1
+                                                                                           : 0);
+    std::array<std::vector<std::uint64_t>, ShapeFilter::kTokenCount> keys;
+    for (std::int32_t i = 0; i < n; ++i)
+        if (const int token = ShapeFilter::tokenAt(text, i, true); token >= 0)
+            keys[std::size_t(token)].push_back(ShapeFilter::key(depth[std::size_t(i)], i));
+    ShapeFilter::HeldKeys held{};
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::sort(keys[k].begin(), keys[k].end());
+        held[k] = &keys[k];
+    }
+    const ShapeFilter own(text, depth, 1, 2, 4, 8, true);
+    const ShapeFilter reading(text, depth, 1, 2, 4, 8, true, held);
+    std::size_t rejected = 0;
+    for (const qhengine::RecognizerSet allowed : {0, 1, 2, 4, 8, 3, 15})
+        for (std::int32_t begin = 0; begin < n; ++begin) {
+            ASSERT_EQ(own.firstForbidden(allowed, begin), reading.firstForbidden(allowed, begin));
+            for (std::int32_t end = begin + 1; end <= n; ++end) {
+                ASSERT_EQ(own.rejects(allowed, begin, end), reading.rejects(allowed, begin, end))
+                    << allowed << " [" << begin << ", " << end << ")";
+                ASSERT_EQ(own.firstUsefulSplit(allowed, begin, end, 1),
+                          reading.firstUsefulSplit(allowed, begin, end, 1));
+                rejected += own.rejects(allowed, begin, end);
+            }
+        }
+    EXPECT_GT(rejected, 0u); // the texts hold tokens that some forms forbid
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShapeFilterKeys,
+                         ::testing::Values(ShapeTextCase{"Operators", "1+2-3*4/5"},
+                                           ShapeTextCase{"Signs", "-1+-2*(3--4)^-2"},
+                                           ShapeTextCase{"Exponents", "1E+5-2E-3+E-1"},
+                                           ShapeTextCase{"Words", "8DIV3MOD2+(7MOD(2DIV1))"},
+                                           ShapeTextCase{"Commas", "MAX(1,2+3,(4,5))-MIN(1,2)"},
+                                           ShapeTextCase{"Brackets", "((1+2)*3)-(4/5)+((6))"}),
+                         [](const ::testing::TestParamInfo<ShapeTextCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
