@@ -45,6 +45,8 @@ struct RunStep {
 struct RunRecord {
     // The list may run without checking each result (no drawing, no routine).
     bool uncheckedAllowed = false;
+    // Every step computes inline: no library function, no routine of its own.
+    bool inlineOnly = false;
     // The last run completed without error or fault, on these values of the
     // cells it reads that the list does not own (the variables).
     bool clean = false;

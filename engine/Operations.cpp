@@ -718,6 +718,12 @@ unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], st
     return reads;
 }
 
+// Whether a step computes inline, without a call.
+bool computesInline(const RunStep& step) {
+    return step.handler < kKept ||
+           (step.handler >= kBuiltIns0 && computesInline(step.handler - kBuiltIns0));
+}
+
 // Whether a step can end the run by setting its operation's error flag: a
 // division, a remainder, a real power, a routine of the list's own, and every
 // built-in function but those that are defined everywhere.
@@ -805,9 +811,11 @@ void PrepareToRun(OperationList& list) {
     // then returns this cell as an earlier run left it). No other cell is ever read.
     std::vector<std::uint8_t> readFromMemory(written.size());
     const ValueCell* held[kHeldResults] = {};
+    record.inlineOnly = true;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t a = numbers[3 * i], b = numbers[3 * i + 1];
         const unsigned reads = chooseHandler(steps[i], held, depth, isLiteral(a), isLiteral(b));
+        record.inlineOnly = record.inlineOnly && computesInline(steps[i]);
         if ((reads & 1) && a != kNotOwned)
             readFromMemory[a] = true;
         if ((reads & 2) && b != kNotOwned)
@@ -882,8 +890,10 @@ template <bool Checked> inline ValueCell fourthPowered(ValueCell a) {
 }
 
 // Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
-// when an operation fails.
-template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
+// when an operation fails. Without `Calls`, the list's steps all compute inline
+// (RunRecord::inlineOnly): the run then needs no room for a call's values.
+template <bool Checked, bool Calls = true>
+inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
     ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
     ValueCell q = 0; // the result before it
@@ -896,15 +906,32 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
 #define QH_kSub(x, y) subtracted<Checked>(x, y)
 #define QH_kMul(x, y) multiplied<Checked>(x, y)
 #define QH_kDiv(x, y) divided<Checked>(x, y, outside)
-#define QH_AFTER_kAdd goto store
-#define QH_AFTER_kSub goto store
-#define QH_AFTER_kMul goto store
-#define QH_AFTER_kDiv goto divided
+#define QH_COMPUTE_kAdd(x, y)                                                                      \
+    next = QH_kAdd(x, y);                                                                          \
+    goto store
+#define QH_COMPUTE_kSub(x, y)                                                                      \
+    next = QH_kSub(x, y);                                                                          \
+    goto store
+#define QH_COMPUTE_kMul(x, y)                                                                      \
+    next = QH_kMul(x, y);                                                                          \
+    goto store
+// A finite quotient needs neither the divisor's test nor the result's check
+// (a division by zero gives an infinity or a NaN); any other is made again as
+// divided() makes it.
+#define QH_COMPUTE_kDiv(x, y)                                                                      \
+    {                                                                                              \
+        const ValueCell dividend = x, divisor = y;                                                 \
+        next = dividend / divisor;                                                                 \
+        const ValueCell zeroIfFinite = next - next;                                                \
+        if (__builtin_expect(zeroIfFinite == zeroIfFinite, 1))                                     \
+            goto quotient;                                                                         \
+        next = QH_kDiv(dividend, divisor);                                                         \
+        goto divided;                                                                              \
+    }
 #define QH_PAIR_CASE(op, pair, x, y)                                                               \
     case op##pair:                                                                                 \
         if constexpr (Checked || !pairTakesThird(op##pair - op##MM)) {                             \
-            next = QH_##op(x, y);                                                                  \
-            QH_AFTER_##op;                                                                         \
+            QH_COMPUTE_##op(x, y);                                                                 \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
@@ -931,6 +958,8 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
             QH_ONE(QH_ONE_CASE, kCube)
             QH_ONE(QH_ONE_CASE, kFourth)
         case kSinCosPair:
+            if constexpr (!Calls)
+                __builtin_unreachable();
             // Both values straight into their cells: the result's and the kept one.
             sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
                           &keptHalf);
@@ -943,9 +972,13 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
             }
             continue;
         case kKept:
+            if constexpr (!Calls)
+                __builtin_unreachable();
             next = keptHalf;
             goto store;
         case kOtherKind: {
+            if constexpr (!Calls)
+                __builtin_unreachable();
             // The remaining kinds all take two operands.
             const ValueCell a = firstOperand(s, r, q, p);
             const ValueCell b = secondOperand(s, r, q, p);
@@ -955,7 +988,7 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
         // One case for each built-in function, so that the switch finds it at once.
 #define QH_BUILTIN_CASE(i)                                                                         \
     case kBuiltIns0 + (i):                                                                         \
-        if constexpr ((i) < kBuiltIns.size()) {                                                    \
+        if constexpr ((i) < kBuiltIns.size() && (Calls || computesInline(i))) {                    \
             next = runBuiltIn<(i)>(s, r, q, p, outside);                                           \
             if constexpr (computesInline(i))                                                       \
                 goto inlineBuiltIn;                                                                \
@@ -977,6 +1010,8 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
 #undef QH_BUILTIN_CASES_8
 #undef QH_BUILTIN_CASE
         case kRoutine: {
+            if constexpr (!Calls)
+                __builtin_unreachable();
             OperationRecord& op = *s->op;
             op.ErrorFlag = false;
             op.Routine(op);
@@ -1031,6 +1066,12 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
             }
         }
         continue;
+    quotient:
+        // A division's flag, cleared after a failed run; an unchecked run
+        // follows a clean one, which left it clear.
+        if constexpr (Checked)
+            s->op->ErrorFlag = false;
+        goto store;
     divided:
         // Only the steps that can find their operands outside the domain write
         // the flag; the others never set it.
@@ -1065,10 +1106,10 @@ failed:
 #undef QH_kSqr
 #undef QH_kNeg
 #undef QH_PAIR_CASE
-#undef QH_AFTER_kDiv
-#undef QH_AFTER_kMul
-#undef QH_AFTER_kSub
-#undef QH_AFTER_kAdd
+#undef QH_COMPUTE_kDiv
+#undef QH_COMPUTE_kMul
+#undef QH_COMPUTE_kSub
+#undef QH_COMPUTE_kAdd
 #undef QH_kDiv
 #undef QH_kMul
 #undef QH_kSub
@@ -1092,13 +1133,21 @@ ValueCell runStepsChecked(const RunStep* s, bool& error) {
     ValueCell unused;
     return runSteps<true>(s, error, unused);
 }
+ValueCell runStepsInline(const RunStep* s, bool& error) {
+    ValueCell unused;
+    return runSteps<true, false>(s, error, unused);
+}
+// A checked run of a list, by the runner that fits it.
+ValueCell runStepsChecked(const RunRecord& record, const RunStep* s, bool& error) {
+    return record.inlineOnly ? runStepsInline(s, error) : runStepsChecked(s, error);
+}
 
 // A run that checks every result, raising a fault where it arises.
 ValueCell runChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
     record.clean = false;
     const std::vector<RunStep>& steps = list.runSteps();
-    const ValueCell value = runStepsChecked(steps.data(), error);
+    const ValueCell value = runStepsChecked(record, steps.data(), error);
     if (!error && record.uncheckedAllowed) {
         saveInputs(record);
         record.clean = true;
@@ -1116,7 +1165,7 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
         std::swap(*cell, saved);
     const std::vector<RunStep>& steps = list.runSteps();
     bool lastError = false;
-    runStepsChecked(steps.data(), lastError);
+    runStepsChecked(record, steps.data(), lastError);
     for (auto& [cell, saved] : record.inputs)
         std::swap(*cell, saved);
     error = false;
@@ -1134,7 +1183,7 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
     const std::vector<RunStep>& steps = list.runSteps();
     if (!record.uncheckedAllowed)
-        return runStepsChecked(steps.data(), error);
+        return runStepsChecked(record, steps.data(), error);
     if (!record.clean)
         return runChecked(list, error);
     ValueCell value;
@@ -1167,8 +1216,9 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
     error = false;
     const std::vector<RunStep>& steps = list.runSteps();
     // A prepared list that only runs checked goes straight to its steps (a tail call).
-    if (!steps.empty() && !list.runRecord().uncheckedAllowed)
-        return runStepsChecked(steps.data(), error);
+    const RunRecord& record = list.runRecord();
+    if (!steps.empty() && !record.uncheckedAllowed)
+        return runStepsChecked(record, steps.data(), error);
     return runPreparingOrUnchecked(list, error);
 }
 
