@@ -380,6 +380,10 @@ constexpr std::uint8_t builtInCodeOf(std::string_view name) {
             return std::uint8_t(kFirstBuiltIn + i);
     return kOtherRoutine;
 }
+constexpr std::uint8_t kMinCode = builtInCodeOf("MIN");
+constexpr std::uint8_t kMaxCode = builtInCodeOf("MAX");
+constexpr std::uint8_t kSqrtCode = builtInCodeOf("SQRT");
+constexpr std::uint8_t kAbsCode = builtInCodeOf("ABS");
 constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
 constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
 static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
@@ -490,6 +494,12 @@ constexpr bool computesInline(std::size_t i) {
            kInlineBuiltIns.end();
 }
 
+// Whether built-in function I never sets its error flag.
+constexpr bool definedEverywhere(std::size_t i) {
+    return std::find(kDefinedEverywhere.begin(), kDefinedEverywhere.end(), kFirstBuiltIn + i) !=
+           kDefinedEverywhere.end();
+}
+
 // The other half of a sine and cosine pair; in memory, so that it takes no
 // register from the evaluator's loop.
 thread_local ValueCell keptHalf = 0;
@@ -508,8 +518,9 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
 // How a step runs. The four arithmetic kinds have one handler for each pair of
 // sources of their operands (first, then second; "M" a cell, "C" the step, "R",
 // "Q", "P" a register; one register is never both operands: a result read twice
-// is read from its cell the second time), in the order of the sources. Negation,
-// squaring, the cube and the fourth power have one for each source but "C". A
+// is read from its cell the second time), in the order of the sources; so do the
+// built-in functions MIN and MAX. Negation, squaring, the cube, the fourth power
+// and the built-in functions SQRT and ABS have one for each source but "C". A
 // result goes to its cell only when something can read it there (RunStep::after).
 #define QH_PAIRS(X, op)                                                                            \
     X(op, MM, *s->a, *s->b)                                                                        \
@@ -547,6 +558,10 @@ enum Handler : std::uint8_t {
     QH_ONE(QH_ONE_NAME, kSqr)
     QH_ONE(QH_ONE_NAME, kCube)
     QH_ONE(QH_ONE_NAME, kFourth)
+    QH_PAIRS(QH_PAIR_NAME, kMin)
+    QH_PAIRS(QH_PAIR_NAME, kMax)
+    QH_ONE(QH_ONE_NAME, kSqrt)
+    QH_ONE(QH_ONE_NAME, kAbs)
     kKept,       // the other of a sine and cosine pair
     kOtherKind,  // the remaining kinds, on values
     kSinCosPair, // SIN or COS computing both
@@ -624,6 +639,14 @@ inline std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
         return std::uint8_t(kCubeM + oneVariant(first));
     case kFourthPower:
         return std::uint8_t(kFourthM + oneVariant(first));
+    case kMinCode:
+        return std::uint8_t(kMinMM + kPairVariants[first][second]);
+    case kMaxCode:
+        return std::uint8_t(kMaxMM + kPairVariants[first][second]);
+    case kSqrtCode:
+        return std::uint8_t(kSqrtM + oneVariant(first));
+    case kAbsCode:
+        return std::uint8_t(kAbsM + oneVariant(first));
     case kSineKeepingCosine:
     case kCosineKeepingSine:
         return kSinCosPair;
@@ -661,7 +684,8 @@ unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], st
                        bool firstIsLiteral, bool secondIsLiteral) {
     const std::uint8_t plain = step.handler; // for operands from their cells
     const bool onValues = plain == kOtherKind || plain >= kBuiltIns0;
-    const bool constants = isArithmetic(step.code) || onValues;
+    const bool constants =
+        isArithmetic(step.code) || step.code == kMinCode || step.code == kMaxCode || onValues;
     // A sine and cosine pair takes its operand from R or its cell; a routine
     // and the kept half take nothing from the registers.
     const bool registers = plain != kRoutine && plain != kKept;
@@ -730,8 +754,10 @@ bool computesInline(const RunStep& step) {
 bool canFail(const RunStep& step) {
     if (step.handler < kNegM)
         return step.handler >= kDivMM;
+    if (step.handler >= kSqrtM && step.handler <= kSqrtP)
+        return true;
     if (step.handler < kOtherKind)
-        return false; // negation, the powers, the kept half
+        return false; // negation, the powers, MIN, MAX, ABS, the kept half
     switch (step.handler) {
     case kSinCosPair:
         return false;
@@ -939,11 +965,49 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
 #define QH_kSqr(x) squared<Checked>(x)
 #define QH_kCube(x) cubed<Checked>(x)
 #define QH_kFourth(x) fourthPowered<Checked>(x)
+#define QH_ONE_COMPUTE_kNeg(x)                                                                     \
+    next = QH_kNeg(x);                                                                             \
+    goto store
+#define QH_ONE_COMPUTE_kSqr(x)                                                                     \
+    next = QH_kSqr(x);                                                                             \
+    goto store
+#define QH_ONE_COMPUTE_kCube(x)                                                                    \
+    next = QH_kCube(x);                                                                            \
+    goto store
+#define QH_ONE_COMPUTE_kFourth(x)                                                                  \
+    next = QH_kFourth(x);                                                                          \
+    goto store
+// The built-in functions computed inline as fnMin, fnMax, fnSqrt and fnAbs
+// compute them.
+#define QH_COMPUTE_kMin(x, y)                                                                      \
+    {                                                                                              \
+        const ValueCell first = x, second = y;                                                     \
+        next = second <= first ? second : first;                                                   \
+        goto inlineKept;                                                                           \
+    }
+#define QH_COMPUTE_kMax(x, y)                                                                      \
+    {                                                                                              \
+        const ValueCell first = x, second = y;                                                     \
+        next = second <= first ? first : second;                                                   \
+        goto inlineKept;                                                                           \
+    }
+#define QH_ONE_COMPUTE_kAbs(x)                                                                     \
+    next = std::fabs(x);                                                                           \
+    goto inlineKept
+#define QH_ONE_COMPUTE_kSqrt(x)                                                                    \
+    {                                                                                              \
+        const ValueCell radicand = x;                                                              \
+        if (radicand < 0) {                                                                        \
+            s->op->ErrorFlag = true;                                                               \
+            goto failed;                                                                           \
+        }                                                                                          \
+        next = sqrtl(radicand);                                                                    \
+        goto inlineChecked;                                                                        \
+    }
 #define QH_ONE_CASE(op, source, x)                                                                 \
     case op##source:                                                                               \
         if constexpr (Checked || op##source - op##M != oneVariant(kFromThirdRegister)) {           \
-            next = QH_##op(x);                                                                     \
-            goto store;                                                                            \
+            QH_ONE_COMPUTE_##op(x);                                                                \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
@@ -957,6 +1021,10 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
             QH_ONE(QH_ONE_CASE, kSqr)
             QH_ONE(QH_ONE_CASE, kCube)
             QH_ONE(QH_ONE_CASE, kFourth)
+            QH_PAIRS(QH_PAIR_CASE, kMin)
+            QH_PAIRS(QH_PAIR_CASE, kMax)
+            QH_ONE(QH_ONE_CASE, kSqrt)
+            QH_ONE(QH_ONE_CASE, kAbs)
         case kSinCosPair:
             if constexpr (!Calls)
                 __builtin_unreachable();
@@ -990,7 +1058,9 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
     case kBuiltIns0 + (i):                                                                         \
         if constexpr ((i) < kBuiltIns.size() && (Calls || computesInline(i))) {                    \
             next = runBuiltIn<(i)>(s, r, q, p, outside);                                           \
-            if constexpr (computesInline(i))                                                       \
+            if constexpr (computesInline(i) && definedEverywhere(i))                               \
+                goto inlineKept;                                                                   \
+            else if constexpr (computesInline(i))                                                  \
                 goto inlineBuiltIn;                                                                \
             else                                                                                   \
                 break;                                                                             \
@@ -1052,6 +1122,14 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
         s->op->ErrorFlag = outside;
         if (outside)
             goto failed;
+        goto inlineKept;
+    inlineChecked:
+        // Within its domain: the flag cleared after a failed run (an unchecked
+        // run follows a clean one, which left it clear).
+        if constexpr (Checked)
+            s->op->ErrorFlag = false;
+    inlineKept:
+        // A function defined everywhere never sets its flag.
         if constexpr (Checked)
             p = q;
         q = r;
@@ -1101,6 +1179,14 @@ failed:
         sum = total;
     return *(s->after & RunStep::kLastStep ? s : s + 1)->result;
 #undef QH_ONE_CASE
+#undef QH_ONE_COMPUTE_kSqrt
+#undef QH_ONE_COMPUTE_kAbs
+#undef QH_COMPUTE_kMax
+#undef QH_COMPUTE_kMin
+#undef QH_ONE_COMPUTE_kFourth
+#undef QH_ONE_COMPUTE_kCube
+#undef QH_ONE_COMPUTE_kSqr
+#undef QH_ONE_COMPUTE_kNeg
 #undef QH_kFourth
 #undef QH_kCube
 #undef QH_kSqr

@@ -223,7 +223,8 @@ TEST_P(EvaluatorAgreesWithRoutines, InEveryReturnableCellRunAfterRun) {
 // whose result is checked against their argument's class (overflow, infinity, NaN);
 // literals that a double holds exactly and literals that it does not (beyond its
 // range, inexact), on either side, and the two results before an operation on
-// either of its sides; a fault after clean runs, in the arithmetic (found when
+// either of its sides; MIN, MAX, SQRT and ABS with their operands from each
+// place, NaNs among them; a fault after clean runs, in the arithmetic (found when
 // the run ends) and in a function after it (raised during the run); results
 // read three steps later, powers and functions computed inline between them,
 // and long lists that run unchecked.
@@ -243,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
         "1.5-X", "X*Y+ARCSIN(Y)", "ARCSIN(Y)+X*Y*X", "X*Y*X*Y-1/(X-Y)",
         "MAX(2,X)+MIN(X,0.1)+LOGN(2,X)+XMOD3+2^X", "(X-1)^3+(Y+2)^4*(X*Y)^3", "2^3+X^4-(X+Y)^3",
         "MAX(X*Y,2)+MIN(Y,X*X)*SQRT(X*X)", "(X+Y)*(X-Y)/((X*Y+1)*(X/Y-1))+(X+1)*(Y+1)*(X+2)*(Y+2)",
-        "1/(X-1)+(Y*2)^3", "ABS(X-Y)*(X+Y)/(A-X)",
+        "1/(X-1)+(Y*2)^3", "ABS(X-Y)*(X+Y)/(A-X)", "MIN(X*Y,(Y+1)*2)-MAX((X+1)*3,Y*A)",
+        "MIN(X+1,Y*2)+MAX(X*Y,Y-X)", "MAX(0.1,X)*MIN(1E4000,Y)+MIN(2,0.5)", "MIN(A,X)+1",
+        "MAX(X,A)-1", "ABS(A)+SQRT(A)", "SQRT(ABS(X-Y))*ABS(X*Y)+SQRT(X+Y)*SQRT(2)",
+        "SQRT(X*Y)+SQRT((X+1)*(Y+1))-ABS((X-1)*(Y-1))",
         "(X+1)*(X+2)*(X+3)*(X+4)*(X+5)*(X+6)*(X+7)*(X+8)/(Y-A)"),
     ExpressionName());
 
