@@ -847,6 +847,9 @@ void PrepareToRun(OperationList& list) {
         if ((reads & 2) && b != kNotOwned)
             readFromMemory[b] = true;
     }
+    record.direct = record.uncheckedAllowed ? RunRecord::kNotDirect
+                    : record.inlineOnly     ? RunRecord::kDirectInline
+                                            : RunRecord::kDirectChecked;
     // And the variables the list reads.
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t result = numbers[3 * i + 2];
@@ -1300,12 +1303,15 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
 // is tested before it is made, as in a checked run.
 ValueCell RunOperationList(OperationList& list, bool& error) {
     error = false;
-    const std::vector<RunStep>& steps = list.runSteps();
     // A prepared list that only runs checked goes straight to its steps (a tail call).
-    const RunRecord& record = list.runRecord();
-    if (!steps.empty() && !record.uncheckedAllowed)
-        return runStepsChecked(record, steps.data(), error);
-    return runPreparingOrUnchecked(list, error);
+    switch (list.runRecord().direct) {
+    case RunRecord::kDirectInline:
+        return runStepsInline(list.runSteps().data(), error);
+    case RunRecord::kDirectChecked:
+        return runStepsChecked(list.runSteps().data(), error);
+    default:
+        return runPreparingOrUnchecked(list, error);
+    }
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {
