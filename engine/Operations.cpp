@@ -1035,7 +1035,8 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
             sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
                           &keptHalf);
             // A call keeps nothing of the loop's in registers: the results before are not kept.
-            r = q = p = *s->result;
+            r = *s->result;
+            q = p = 0;
             if (s->after & RunStep::kLastStep) {
                 if constexpr (!Checked)
                     sum = total;
