@@ -17,9 +17,11 @@
 #include <cstdlib>
 #include <functional>
 #include <malloc.h>
+#include <new>
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,16 +147,52 @@ void RecognizersCompile(benchmark::State& state, const std::string& text) {
     state.SetLabel(std::to_string(operations) + " operations");
 }
 
+// --- where the evaluations live ---------------------------------------------------
+// Every evaluation row keeps its loop's variables (x, y and the value) and its
+// evaluator at the same fixed, page-aligned place, the same for all three
+// parties. On the stack their place moves with the stack's random start (by a
+// multiple of 16 bytes within a few KiB), and with it the distance between the
+// loop's 80-bit stores and the loads of the run: one start of the same binary
+// timed every party up to half as fast again as another (most likely false
+// matches of addresses 4 KiB apart). One layout for every run measures every
+// party the same way each time.
+union Slot {
+    LD extended;
+    double plain; // muParser's variables
+};
+struct alignas(4096) Placement {
+    Slot x, y, v;
+    alignas(64) unsigned char evaluator[3968];
+};
+Placement placement;
+
+// The evaluator T made at its fixed place, for one benchmark.
+template <class T> struct Placed {
+    T* object;
+    template <class... Args> explicit Placed(Args&&... args) {
+        static_assert(sizeof(T) <= sizeof placement.evaluator);
+        object = new (placement.evaluator) T(std::forward<Args>(args)...);
+    }
+    ~Placed() { object->~T(); }
+    Placed(const Placed&) = delete;
+    Placed& operator=(const Placed&) = delete;
+    T* operator->() const { return object; }
+};
+
 void OursEval(benchmark::State& state, const std::string& text) {
-    TMDParser parser;
-    parser.SetExpression(text);
-    LD x = kX0, y = kY0;
+    Placed<TMDParser> parser;
+    parser->SetExpression(text);
+    LD& x = placement.x.extended;
+    LD& y = placement.y.extended;
+    LD& v = placement.v.extended;
+    x = kX0;
+    y = kY0;
     for (auto _ : state) {
         x += kStep;
         y -= kStep;
-        parser.SetX(x);
-        parser.SetY(y);
-        LD v = parser.Value();
+        parser->SetX(x);
+        parser->SetY(y);
+        v = parser->Value();
         benchmark::DoNotOptimize(v);
     }
 }
@@ -165,9 +203,11 @@ void OursEval(benchmark::State& state, const std::string& text) {
 struct MuSetup {
     mu::Parser parser;
     double x = double(kX0), y = double(kY0);
-    MuSetup(bool optimizer) {
-        parser.DefineVar("x", &x);
-        parser.DefineVar("y", &y);
+    MuSetup(bool optimizer) : MuSetup(optimizer, x, y) {}
+    // Bound to variables elsewhere (the fixed place of the evaluation rows).
+    MuSetup(bool optimizer, double& boundX, double& boundY) {
+        parser.DefineVar("x", &boundX);
+        parser.DefineVar("y", &boundY);
         parser.EnableOptimizer(optimizer);
     }
 };
@@ -182,26 +222,35 @@ void MuCompile(benchmark::State& state, const std::string& text, bool optimizer)
 }
 
 void MuEval(benchmark::State& state, const std::string& text, bool optimizer) {
-    MuSetup mu(optimizer);
-    mu.parser.SetExpr(text);
-    mu.parser.Eval();
+    double& x = placement.x.plain;
+    double& y = placement.y.plain;
+    x = double(kX0);
+    y = double(kY0);
+    Placed<MuSetup> mu(optimizer, x, y);
+    mu->parser.SetExpr(text);
+    mu->parser.Eval();
+    double& v = placement.v.plain;
     for (auto _ : state) {
-        mu.x += double(kStep);
-        mu.y -= double(kStep);
-        double v = mu.parser.Eval();
+        x += double(kStep);
+        y -= double(kStep);
+        v = mu->parser.Eval();
         benchmark::DoNotOptimize(v);
     }
 }
 
 // --- native C++ ---------------------------------------------------------------
 template <LD (*F)(LD, LD)> void NativeEval(benchmark::State& state) {
-    LD x = kX0, y = kY0;
+    LD& x = placement.x.extended;
+    LD& y = placement.y.extended;
+    LD& v = placement.v.extended;
+    x = kX0;
+    y = kY0;
     for (auto _ : state) {
         x += kStep;
         y -= kStep;
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
-        LD v = F(x, y);
+        v = F(x, y);
         benchmark::DoNotOptimize(v);
     }
 }

@@ -45,6 +45,14 @@ struct RunStep {
 struct RunRecord {
     // The list may run without checking each result (no drawing, no routine).
     bool uncheckedAllowed = false;
+    // Every step computes inline: no library function, no routine of its own.
+    bool inlineOnly = false;
+    // A prepared list that only runs checked: which runner takes it at once
+    // (kNotDirect for a list not prepared, and for one that may run unchecked).
+    std::uint8_t direct = kNotDirect;
+    static constexpr std::uint8_t kNotDirect = 0;
+    static constexpr std::uint8_t kDirectChecked = 1;
+    static constexpr std::uint8_t kDirectInline = 2;
     // The last run completed without error or fault, on these values of the
     // cells it reads that the list does not own (the variables).
     bool clean = false;

@@ -380,6 +380,10 @@ constexpr std::uint8_t builtInCodeOf(std::string_view name) {
             return std::uint8_t(kFirstBuiltIn + i);
     return kOtherRoutine;
 }
+constexpr std::uint8_t kMinCode = builtInCodeOf("MIN");
+constexpr std::uint8_t kMaxCode = builtInCodeOf("MAX");
+constexpr std::uint8_t kSqrtCode = builtInCodeOf("SQRT");
+constexpr std::uint8_t kAbsCode = builtInCodeOf("ABS");
 constexpr std::uint8_t kSinCode = builtInCodeOf("SIN");
 constexpr std::uint8_t kCosCode = builtInCodeOf("COS");
 static_assert(kSinCode != kOtherRoutine && kCosCode != kOtherRoutine);
@@ -490,6 +494,12 @@ constexpr bool computesInline(std::size_t i) {
            kInlineBuiltIns.end();
 }
 
+// Whether built-in function I never sets its error flag.
+constexpr bool definedEverywhere(std::size_t i) {
+    return std::find(kDefinedEverywhere.begin(), kDefinedEverywhere.end(), kFirstBuiltIn + i) !=
+           kDefinedEverywhere.end();
+}
+
 // The other half of a sine and cosine pair; in memory, so that it takes no
 // register from the evaluator's loop.
 thread_local ValueCell keptHalf = 0;
@@ -508,8 +518,9 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
 // How a step runs. The four arithmetic kinds have one handler for each pair of
 // sources of their operands (first, then second; "M" a cell, "C" the step, "R",
 // "Q", "P" a register; one register is never both operands: a result read twice
-// is read from its cell the second time), in the order of the sources. Negation,
-// squaring, the cube and the fourth power have one for each source but "C". A
+// is read from its cell the second time), in the order of the sources; so do the
+// built-in functions MIN and MAX. Negation, squaring, the cube, the fourth power
+// and the built-in functions SQRT and ABS have one for each source but "C". A
 // result goes to its cell only when something can read it there (RunStep::after).
 #define QH_PAIRS(X, op)                                                                            \
     X(op, MM, *s->a, *s->b)                                                                        \
@@ -547,6 +558,10 @@ enum Handler : std::uint8_t {
     QH_ONE(QH_ONE_NAME, kSqr)
     QH_ONE(QH_ONE_NAME, kCube)
     QH_ONE(QH_ONE_NAME, kFourth)
+    QH_PAIRS(QH_PAIR_NAME, kMin)
+    QH_PAIRS(QH_PAIR_NAME, kMax)
+    QH_ONE(QH_ONE_NAME, kSqrt)
+    QH_ONE(QH_ONE_NAME, kAbs)
     kKept,       // the other of a sine and cosine pair
     kOtherKind,  // the remaining kinds, on values
     kSinCosPair, // SIN or COS computing both
@@ -624,6 +639,14 @@ inline std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
         return std::uint8_t(kCubeM + oneVariant(first));
     case kFourthPower:
         return std::uint8_t(kFourthM + oneVariant(first));
+    case kMinCode:
+        return std::uint8_t(kMinMM + kPairVariants[first][second]);
+    case kMaxCode:
+        return std::uint8_t(kMaxMM + kPairVariants[first][second]);
+    case kSqrtCode:
+        return std::uint8_t(kSqrtM + oneVariant(first));
+    case kAbsCode:
+        return std::uint8_t(kAbsM + oneVariant(first));
     case kSineKeepingCosine:
     case kCosineKeepingSine:
         return kSinCosPair;
@@ -661,7 +684,8 @@ unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], st
                        bool firstIsLiteral, bool secondIsLiteral) {
     const std::uint8_t plain = step.handler; // for operands from their cells
     const bool onValues = plain == kOtherKind || plain >= kBuiltIns0;
-    const bool constants = isArithmetic(step.code) || onValues;
+    const bool constants =
+        isArithmetic(step.code) || step.code == kMinCode || step.code == kMaxCode || onValues;
     // A sine and cosine pair takes its operand from R or its cell; a routine
     // and the kept half take nothing from the registers.
     const bool registers = plain != kRoutine && plain != kKept;
@@ -718,14 +742,22 @@ unsigned chooseHandler(RunStep& step, const ValueCell* (&held)[kHeldResults], st
     return reads;
 }
 
+// Whether a step computes inline, without a call.
+bool computesInline(const RunStep& step) {
+    return step.handler < kKept ||
+           (step.handler >= kBuiltIns0 && computesInline(step.handler - kBuiltIns0));
+}
+
 // Whether a step can end the run by setting its operation's error flag: a
 // division, a remainder, a real power, a routine of the list's own, and every
 // built-in function but those that are defined everywhere.
 bool canFail(const RunStep& step) {
     if (step.handler < kNegM)
         return step.handler >= kDivMM;
+    if (step.handler >= kSqrtM && step.handler <= kSqrtP)
+        return true;
     if (step.handler < kOtherKind)
-        return false; // negation, the powers, the kept half
+        return false; // negation, the powers, MIN, MAX, ABS, the kept half
     switch (step.handler) {
     case kSinCosPair:
         return false;
@@ -805,14 +837,19 @@ void PrepareToRun(OperationList& list) {
     // then returns this cell as an earlier run left it). No other cell is ever read.
     std::vector<std::uint8_t> readFromMemory(written.size());
     const ValueCell* held[kHeldResults] = {};
+    record.inlineOnly = true;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t a = numbers[3 * i], b = numbers[3 * i + 1];
         const unsigned reads = chooseHandler(steps[i], held, depth, isLiteral(a), isLiteral(b));
+        record.inlineOnly = record.inlineOnly && computesInline(steps[i]);
         if ((reads & 1) && a != kNotOwned)
             readFromMemory[a] = true;
         if ((reads & 2) && b != kNotOwned)
             readFromMemory[b] = true;
     }
+    record.direct = record.uncheckedAllowed ? RunRecord::kNotDirect
+                    : record.inlineOnly     ? RunRecord::kDirectInline
+                                            : RunRecord::kDirectChecked;
     // And the variables the list reads.
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t result = numbers[3 * i + 2];
@@ -882,8 +919,10 @@ template <bool Checked> inline ValueCell fourthPowered(ValueCell a) {
 }
 
 // Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
-// when an operation fails.
-template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
+// when an operation fails. Without `Calls`, the list's steps all compute inline
+// (RunRecord::inlineOnly): the run then needs no room for a call's values.
+template <bool Checked, bool Calls = true>
+inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
     ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
     ValueCell q = 0; // the result before it
@@ -896,15 +935,32 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
 #define QH_kSub(x, y) subtracted<Checked>(x, y)
 #define QH_kMul(x, y) multiplied<Checked>(x, y)
 #define QH_kDiv(x, y) divided<Checked>(x, y, outside)
-#define QH_AFTER_kAdd goto store
-#define QH_AFTER_kSub goto store
-#define QH_AFTER_kMul goto store
-#define QH_AFTER_kDiv goto divided
+#define QH_COMPUTE_kAdd(x, y)                                                                      \
+    next = QH_kAdd(x, y);                                                                          \
+    goto store
+#define QH_COMPUTE_kSub(x, y)                                                                      \
+    next = QH_kSub(x, y);                                                                          \
+    goto store
+#define QH_COMPUTE_kMul(x, y)                                                                      \
+    next = QH_kMul(x, y);                                                                          \
+    goto store
+// A finite quotient needs neither the divisor's test nor the result's check
+// (a division by zero gives an infinity or a NaN); any other is made again as
+// divided() makes it.
+#define QH_COMPUTE_kDiv(x, y)                                                                      \
+    {                                                                                              \
+        const ValueCell dividend = x, divisor = y;                                                 \
+        next = dividend / divisor;                                                                 \
+        const ValueCell zeroIfFinite = next - next;                                                \
+        if (__builtin_expect(zeroIfFinite == zeroIfFinite, 1))                                     \
+            goto quotient;                                                                         \
+        next = QH_kDiv(dividend, divisor);                                                         \
+        goto divided;                                                                              \
+    }
 #define QH_PAIR_CASE(op, pair, x, y)                                                               \
     case op##pair:                                                                                 \
         if constexpr (Checked || !pairTakesThird(op##pair - op##MM)) {                             \
-            next = QH_##op(x, y);                                                                  \
-            QH_AFTER_##op;                                                                         \
+            QH_COMPUTE_##op(x, y);                                                                 \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
@@ -912,11 +968,49 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
 #define QH_kSqr(x) squared<Checked>(x)
 #define QH_kCube(x) cubed<Checked>(x)
 #define QH_kFourth(x) fourthPowered<Checked>(x)
+#define QH_ONE_COMPUTE_kNeg(x)                                                                     \
+    next = QH_kNeg(x);                                                                             \
+    goto store
+#define QH_ONE_COMPUTE_kSqr(x)                                                                     \
+    next = QH_kSqr(x);                                                                             \
+    goto store
+#define QH_ONE_COMPUTE_kCube(x)                                                                    \
+    next = QH_kCube(x);                                                                            \
+    goto store
+#define QH_ONE_COMPUTE_kFourth(x)                                                                  \
+    next = QH_kFourth(x);                                                                          \
+    goto store
+// The built-in functions computed inline as fnMin, fnMax, fnSqrt and fnAbs
+// compute them.
+#define QH_COMPUTE_kMin(x, y)                                                                      \
+    {                                                                                              \
+        const ValueCell first = x, second = y;                                                     \
+        next = second <= first ? second : first;                                                   \
+        goto inlineKept;                                                                           \
+    }
+#define QH_COMPUTE_kMax(x, y)                                                                      \
+    {                                                                                              \
+        const ValueCell first = x, second = y;                                                     \
+        next = second <= first ? first : second;                                                   \
+        goto inlineKept;                                                                           \
+    }
+#define QH_ONE_COMPUTE_kAbs(x)                                                                     \
+    next = std::fabs(x);                                                                           \
+    goto inlineKept
+#define QH_ONE_COMPUTE_kSqrt(x)                                                                    \
+    {                                                                                              \
+        const ValueCell radicand = x;                                                              \
+        if (radicand < 0) {                                                                        \
+            s->op->ErrorFlag = true;                                                               \
+            goto failed;                                                                           \
+        }                                                                                          \
+        next = sqrtl(radicand);                                                                    \
+        goto inlineChecked;                                                                        \
+    }
 #define QH_ONE_CASE(op, source, x)                                                                 \
     case op##source:                                                                               \
         if constexpr (Checked || op##source - op##M != oneVariant(kFromThirdRegister)) {           \
-            next = QH_##op(x);                                                                     \
-            goto store;                                                                            \
+            QH_ONE_COMPUTE_##op(x);                                                                \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
@@ -930,12 +1024,19 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
             QH_ONE(QH_ONE_CASE, kSqr)
             QH_ONE(QH_ONE_CASE, kCube)
             QH_ONE(QH_ONE_CASE, kFourth)
+            QH_PAIRS(QH_PAIR_CASE, kMin)
+            QH_PAIRS(QH_PAIR_CASE, kMax)
+            QH_ONE(QH_ONE_CASE, kSqrt)
+            QH_ONE(QH_ONE_CASE, kAbs)
         case kSinCosPair:
+            if constexpr (!Calls)
+                __builtin_unreachable();
             // Both values straight into their cells: the result's and the kept one.
             sineAndCosine(s->first ? r : *s->a, s->code == kSineKeepingCosine, s->result,
                           &keptHalf);
             // A call keeps nothing of the loop's in registers: the results before are not kept.
-            r = q = p = *s->result;
+            r = *s->result;
+            q = p = 0;
             if (s->after & RunStep::kLastStep) {
                 if constexpr (!Checked)
                     sum = total;
@@ -943,9 +1044,13 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
             }
             continue;
         case kKept:
+            if constexpr (!Calls)
+                __builtin_unreachable();
             next = keptHalf;
             goto store;
         case kOtherKind: {
+            if constexpr (!Calls)
+                __builtin_unreachable();
             // The remaining kinds all take two operands.
             const ValueCell a = firstOperand(s, r, q, p);
             const ValueCell b = secondOperand(s, r, q, p);
@@ -955,9 +1060,11 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
         // One case for each built-in function, so that the switch finds it at once.
 #define QH_BUILTIN_CASE(i)                                                                         \
     case kBuiltIns0 + (i):                                                                         \
-        if constexpr ((i) < kBuiltIns.size()) {                                                    \
+        if constexpr ((i) < kBuiltIns.size() && (Calls || computesInline(i))) {                    \
             next = runBuiltIn<(i)>(s, r, q, p, outside);                                           \
-            if constexpr (computesInline(i))                                                       \
+            if constexpr (computesInline(i) && definedEverywhere(i))                               \
+                goto inlineKept;                                                                   \
+            else if constexpr (computesInline(i))                                                  \
                 goto inlineBuiltIn;                                                                \
             else                                                                                   \
                 break;                                                                             \
@@ -977,6 +1084,8 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
 #undef QH_BUILTIN_CASES_8
 #undef QH_BUILTIN_CASE
         case kRoutine: {
+            if constexpr (!Calls)
+                __builtin_unreachable();
             OperationRecord& op = *s->op;
             op.ErrorFlag = false;
             op.Routine(op);
@@ -1017,6 +1126,14 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
         s->op->ErrorFlag = outside;
         if (outside)
             goto failed;
+        goto inlineKept;
+    inlineChecked:
+        // Within its domain: the flag cleared after a failed run (an unchecked
+        // run follows a clean one, which left it clear).
+        if constexpr (Checked)
+            s->op->ErrorFlag = false;
+    inlineKept:
+        // A function defined everywhere never sets its flag.
         if constexpr (Checked)
             p = q;
         q = r;
@@ -1031,6 +1148,12 @@ template <bool Checked> inline ValueCell runSteps(const RunStep* s, bool& error,
             }
         }
         continue;
+    quotient:
+        // A division's flag, cleared after a failed run; an unchecked run
+        // follows a clean one, which left it clear.
+        if constexpr (Checked)
+            s->op->ErrorFlag = false;
+        goto store;
     divided:
         // Only the steps that can find their operands outside the domain write
         // the flag; the others never set it.
@@ -1060,15 +1183,23 @@ failed:
         sum = total;
     return *(s->after & RunStep::kLastStep ? s : s + 1)->result;
 #undef QH_ONE_CASE
+#undef QH_ONE_COMPUTE_kSqrt
+#undef QH_ONE_COMPUTE_kAbs
+#undef QH_COMPUTE_kMax
+#undef QH_COMPUTE_kMin
+#undef QH_ONE_COMPUTE_kFourth
+#undef QH_ONE_COMPUTE_kCube
+#undef QH_ONE_COMPUTE_kSqr
+#undef QH_ONE_COMPUTE_kNeg
 #undef QH_kFourth
 #undef QH_kCube
 #undef QH_kSqr
 #undef QH_kNeg
 #undef QH_PAIR_CASE
-#undef QH_AFTER_kDiv
-#undef QH_AFTER_kMul
-#undef QH_AFTER_kSub
-#undef QH_AFTER_kAdd
+#undef QH_COMPUTE_kDiv
+#undef QH_COMPUTE_kMul
+#undef QH_COMPUTE_kSub
+#undef QH_COMPUTE_kAdd
 #undef QH_kDiv
 #undef QH_kMul
 #undef QH_kSub
@@ -1092,13 +1223,21 @@ ValueCell runStepsChecked(const RunStep* s, bool& error) {
     ValueCell unused;
     return runSteps<true>(s, error, unused);
 }
+ValueCell runStepsInline(const RunStep* s, bool& error) {
+    ValueCell unused;
+    return runSteps<true, false>(s, error, unused);
+}
+// A checked run of a list, by the runner that fits it.
+ValueCell runStepsChecked(const RunRecord& record, const RunStep* s, bool& error) {
+    return record.inlineOnly ? runStepsInline(s, error) : runStepsChecked(s, error);
+}
 
 // A run that checks every result, raising a fault where it arises.
 ValueCell runChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
     record.clean = false;
     const std::vector<RunStep>& steps = list.runSteps();
-    const ValueCell value = runStepsChecked(steps.data(), error);
+    const ValueCell value = runStepsChecked(record, steps.data(), error);
     if (!error && record.uncheckedAllowed) {
         saveInputs(record);
         record.clean = true;
@@ -1116,7 +1255,7 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
         std::swap(*cell, saved);
     const std::vector<RunStep>& steps = list.runSteps();
     bool lastError = false;
-    runStepsChecked(steps.data(), lastError);
+    runStepsChecked(record, steps.data(), lastError);
     for (auto& [cell, saved] : record.inputs)
         std::swap(*cell, saved);
     error = false;
@@ -1134,7 +1273,7 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
     const std::vector<RunStep>& steps = list.runSteps();
     if (!record.uncheckedAllowed)
-        return runStepsChecked(steps.data(), error);
+        return runStepsChecked(record, steps.data(), error);
     if (!record.clean)
         return runChecked(list, error);
     ValueCell value;
@@ -1165,11 +1304,15 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
 // is tested before it is made, as in a checked run.
 ValueCell RunOperationList(OperationList& list, bool& error) {
     error = false;
-    const std::vector<RunStep>& steps = list.runSteps();
     // A prepared list that only runs checked goes straight to its steps (a tail call).
-    if (!steps.empty() && !list.runRecord().uncheckedAllowed)
-        return runStepsChecked(steps.data(), error);
-    return runPreparingOrUnchecked(list, error);
+    switch (list.runRecord().direct) {
+    case RunRecord::kDirectInline:
+        return runStepsInline(list.runSteps().data(), error);
+    case RunRecord::kDirectChecked:
+        return runStepsChecked(list.runSteps().data(), error);
+    default:
+        return runPreparingOrUnchecked(list, error);
+    }
 }
 
 OperationRoutine RoutineForKind(std::uint8_t kind) {

@@ -5,7 +5,9 @@
 // running each operation's routine on its cells, run after run. A failed run's
 // value is a cell left over from an earlier run: the cell of the operation after
 // the failed one (or the failed last one's), so those cells, and the last
-// operation's, must hold the same values too.
+// operation's, must hold the same values too; and every operation's error flag
+// must read as its routine left it until a run raises a fault (set by a
+// failure, cleared by the next run that reaches the operation).
 #include "EngineTestSupport.h"
 #include "ExpressionGenerator.h"
 #include "MDP10Build.h"
@@ -162,6 +164,7 @@ template <std::size_t N> int Disagreements(const std::string& text, const Settin
     OperationList evaluated = Compile(parser, text);
     OperationList reference = Compile(parser, text);
     int differences = 0;
+    bool faulted = false; // a fault leaves the flags of the operations after it as they were
     for (const Setting& s : settings) {
         parser.SetX(s.x);
         parser.SetY(s.y);
@@ -180,7 +183,12 @@ template <std::size_t N> int Disagreements(const std::string& text, const Settin
         for (std::size_t i = 0; i < a.size() && firstCell == a.size(); ++i)
             if (Observable(b, i) && !SameBits(*a[i].ResultCell, *b[i].ResultCell))
                 firstCell = i;
-        if (!same || firstCell != a.size()) {
+        std::size_t firstFlag = a.size();
+        faulted = faulted || !want.fault.empty();
+        for (std::size_t i = 0; i < a.size() && firstFlag == a.size() && !faulted; ++i)
+            if (a[i].ErrorFlag != b[i].ErrorFlag)
+                firstFlag = i;
+        if (!same || firstCell != a.size() || firstFlag != a.size()) {
             ++differences;
             ADD_FAILURE() << text << " with X=" << Shown(s.x) << " Y=" << Shown(s.y)
                           << " A=" << Shown(s.a) << ": evaluator " << Shown(got.value) << " error "
@@ -191,6 +199,11 @@ template <std::size_t N> int Disagreements(const std::string& text, const Settin
                                   ? ", cell of operation " + std::to_string(firstCell) + ": " +
                                         Shown(*a[firstCell].ResultCell) + " against " +
                                         Shown(*b[firstCell].ResultCell)
+                                  : std::string())
+                          << (firstFlag != a.size()
+                                  ? ", error flag of operation " + std::to_string(firstFlag) +
+                                        ": " + std::to_string(a[firstFlag].ErrorFlag) +
+                                        " against " + std::to_string(b[firstFlag].ErrorFlag)
                                   : std::string());
         }
     }
@@ -210,7 +223,8 @@ TEST_P(EvaluatorAgreesWithRoutines, InEveryReturnableCellRunAfterRun) {
 // whose result is checked against their argument's class (overflow, infinity, NaN);
 // literals that a double holds exactly and literals that it does not (beyond its
 // range, inexact), on either side, and the two results before an operation on
-// either of its sides; a fault after clean runs, in the arithmetic (found when
+// either of its sides; MIN, MAX, SQRT and ABS with their operands from each
+// place, NaNs among them; a fault after clean runs, in the arithmetic (found when
 // the run ends) and in a function after it (raised during the run); results
 // read three steps later, powers and functions computed inline between them,
 // and long lists that run unchecked.
@@ -230,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
         "1.5-X", "X*Y+ARCSIN(Y)", "ARCSIN(Y)+X*Y*X", "X*Y*X*Y-1/(X-Y)",
         "MAX(2,X)+MIN(X,0.1)+LOGN(2,X)+XMOD3+2^X", "(X-1)^3+(Y+2)^4*(X*Y)^3", "2^3+X^4-(X+Y)^3",
         "MAX(X*Y,2)+MIN(Y,X*X)*SQRT(X*X)", "(X+Y)*(X-Y)/((X*Y+1)*(X/Y-1))+(X+1)*(Y+1)*(X+2)*(Y+2)",
-        "1/(X-1)+(Y*2)^3", "ABS(X-Y)*(X+Y)/(A-X)",
+        "1/(X-1)+(Y*2)^3", "ABS(X-Y)*(X+Y)/(A-X)", "MIN(X*Y,(Y+1)*2)-MAX((X+1)*3,Y*A)",
+        "MIN(X+1,Y*2)+MAX(X*Y,Y-X)", "MAX(0.1,X)*MIN(1E4000,Y)+MIN(2,0.5)", "MIN(A,X)+1",
+        "MAX(X,A)-1", "ABS(A)+SQRT(A)", "SQRT(ABS(X-Y))*ABS(X*Y)+SQRT(X+Y)*SQRT(2)",
+        "SQRT(X*Y)+SQRT((X+1)*(Y+1))-ABS((X-1)*(Y-1))",
         "(X+1)*(X+2)*(X+3)*(X+4)*(X+5)*(X+6)*(X+7)*(X+8)/(Y-A)"),
     ExpressionName());
 
@@ -274,14 +291,14 @@ TEST_P(EvaluatorAfterFailures, ReturnsTheCellAnEarlierRunLeft) {
     EXPECT_EQ(Disagreements(GetParam(), kFailures), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FailurePositions, EvaluatorAfterFailures,
-                         ::testing::Values("1/X*2+3", "1/X*2*Y+3", "1/X+1/Y+SQRT(A)",
-                                           "SQRT(A)*2+1/Y*3-1/X", "(1/X+2)*(1/Y+3)", "X*Y/X*A",
-                                           "2*X/Y-X", "X*2+Y*3+1/X", "LN(X)*2+LN(Y)*3",
-                                           "HALF(A)*X+HALF(Y)", "MAX(X,1)/Y+ABS(A)*2", "XMODY+1",
-                                           "XDIVY*2+3", "SQRT(A)+X*Y*A*X*Y*A*X*Y",
-                                           "1/X-X*Y*A*X*Y*A*X*Y+1/Y", "(-1)^(A/2)*X+Y",
-                                           "X*Y*A*X*Y*A*X*Y/X", "SIN(X)*COS(X)/Y+1"),
-                         ExpressionName());
+INSTANTIATE_TEST_SUITE_P(
+    FailurePositions, EvaluatorAfterFailures,
+    ::testing::Values("1/X*2+3", "1/X*2*Y+3", "1/X+1/Y+SQRT(A)", "SQRT(A)*2+1/Y*3-1/X",
+                      "(1/X+2)*(1/Y+3)", "X*Y/X*A", "2*X/Y-X", "X*2+Y*3+1/X", "LN(X)*2+LN(Y)*3",
+                      "HALF(A)*X+HALF(Y)", "MAX(X,1)/Y+ABS(A)*2", "XMODY+1", "XDIVY*2+3",
+                      "SQRT(A)+X*Y*A*X*Y*A*X*Y", "1/X-X*Y*A*X*Y*A*X*Y+1/Y", "(-1)^(A/2)*X+Y",
+                      "X*Y*A*X*Y*A*X*Y/X", "SIN(X)*COS(X)/Y+1", "(X+1)/(X*Y)+2/Y",
+                      "(X+1)*(Y+1)/(A+1)/X", "MIN(X,Y)/SQRT(A)+ABS(Y)/X"),
+    ExpressionName());
 
 } // namespace
