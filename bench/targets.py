@@ -83,16 +83,26 @@ def compile_families(report, build):
         os.path.join(build, "bench", "bench_compile_once"), "--cli",
         os.path.join(build, "cli", "qhcalc-cli"), "--sizes", "16384,262144,1048576", "--runs", "3"])
     worst = {"wall": ("", 0.0), "cli wall": ("", 0.0), "B/byte": ("", 0.0),
-             "cli B/byte": ("", 0.0)}
+             "cli B/byte": ("", 0.0), "B/byte without code": ("", 0.0)}
     failing = []
     rows = 0
+    header = None
     for line in out.splitlines():
+        if not line.startswith("|"):
+            continue
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if len(cells) != 11 or not cells[1].endswith(" B") or cells[0] == "Family":
+        if cells[0] == "Family":
+            header = cells
+            continue
+        if not header or len(cells) != len(header) or not cells[1].endswith(" B"):
             continue
         rows += 1
-        figures = {"wall": float(cells[3].split()[0]), "cli wall": float(cells[8].split()[0]),
-                   "B/byte": float(cells[6]), "cli B/byte": float(cells[10])}
+        row = dict(zip(header, cells))
+        figures = {"wall": float(row["Wall"].split()[0]),
+                   "cli wall": float(row["cli wall"].split()[0]),
+                   "B/byte": float(row["B/byte"]), "cli B/byte": float(row["cli B/byte"])}
+        if "of which code" in row:
+            figures["B/byte without code"] = figures["B/byte"] - float(row["of which code"])
         for key, value in figures.items():
             if value > worst[key][1]:
                 worst[key] = ("%s at %s" % (cells[0], cells[1]), value)
@@ -103,6 +113,9 @@ def compile_families(report, build):
     text = ("%d rows (families × sizes); slowest %s %.0f ms (cli: %s %.0f ms); "
             "most memory %s %.1f B/byte (cli: %s %.1f)" %
             (rows, *worst["wall"], *worst["cli wall"], *worst["B/byte"], *worst["cli B/byte"]))
+    if worst["B/byte without code"][0]:
+        text += "; without the program code a compile touches first: most %s %.1f B/byte" % (
+            worst["B/byte without code"])
     if failing:
         text += "; over a limit: " + ", ".join(failing)
     ok = rows > 0 and not failing
@@ -119,7 +132,7 @@ def medians(bench_json):
     return result
 
 
-def evaluation(report, build, runs):
+def evaluation(report, build, runs, times):
     tool = os.path.join(build, "bench", "bench_engine")
     ratios = {name: [] for name in ARITHMETIC_ROWS + FUNCTION_ROWS}
     for i in range(runs):
@@ -131,6 +144,11 @@ def evaluation(report, build, runs):
             ratios[name].append(m["eval/ours/" + name] / m["eval/muparser_noopt/" + name])
         for name in FUNCTION_ROWS:
             ratios[name].append(m["eval/ours/" + name] / m["eval/native/" + name])
+        times.append("- run %d (ns, ours / muParser without optimizer / native): " % (i + 1) +
+                     "; ".join("%s %.1f / %.1f / %.1f" % (name, m["eval/ours/" + name],
+                                                          m["eval/muparser_noopt/" + name],
+                                                          m["eval/native/" + name])
+                               for name in ARITHMETIC_ROWS + FUNCTION_ROWS))
 
     def row(names, limit):
         parts, ok = [], True
@@ -179,7 +197,8 @@ def main():
     targets.append(sheet_target)
     compile_target, family_table = compile_families(report, args.build)
     targets.append(compile_target)
-    targets.extend(evaluation(report, args.build, args.eval_runs))
+    times = []
+    targets.extend(evaluation(report, args.build, args.eval_runs, times))
     targets.append(long_numbers(report, args.build))
     finished = datetime.datetime.now(datetime.timezone.utc)
 
@@ -194,6 +213,10 @@ def main():
     print("Commands (each with the load average before and after it):")
     print()
     print("\n".join(report))
+    print()
+    print("Evaluation, medians of each run:")
+    print()
+    print("\n".join(times))
     print()
     print("Sheets:")
     print()
