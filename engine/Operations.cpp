@@ -1014,6 +1014,18 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
+// What follows every step that made r: its store, where the result can be
+// read, and the run's end at the last step.
+#define QH_AFTER_STEP()                                                                            \
+    if (s->after) {                                                                                \
+        if (s->after & RunStep::kStoreResult)                                                      \
+            *s->result = r;                                                                        \
+        if (s->after & RunStep::kLastStep) {                                                       \
+            if constexpr (!Checked)                                                                \
+                sum = total;                                                                       \
+            return r;                                                                              \
+        }                                                                                          \
+    }
     for (;; ++s) {
         switch (s->handler) {
             QH_PAIRS(QH_PAIR_CASE, kAdd)
@@ -1110,15 +1122,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
         if (outside)
             goto failed;
         r = q = p = next;
-        if (s->after) {
-            if (s->after & RunStep::kStoreResult)
-                *s->result = r;
-            if (s->after & RunStep::kLastStep) {
-                if constexpr (!Checked)
-                    sum = total;
-                return r;
-            }
-        }
+        QH_AFTER_STEP();
         continue;
     inlineBuiltIn:
         // A function computed inline: checked by its own computation, and the
@@ -1138,15 +1142,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
             p = q;
         q = r;
         r = next;
-        if (s->after) {
-            if (s->after & RunStep::kStoreResult)
-                *s->result = r;
-            if (s->after & RunStep::kLastStep) {
-                if constexpr (!Checked)
-                    sum = total;
-                return r;
-            }
-        }
+        QH_AFTER_STEP();
         continue;
     quotient:
         // A division's flag, cleared after a failed run; an unchecked run
@@ -1167,21 +1163,14 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
         r = next;
         if constexpr (!Checked)
             total += r;
-        if (s->after) {
-            if (s->after & RunStep::kStoreResult)
-                *s->result = r;
-            if (s->after & RunStep::kLastStep) {
-                if constexpr (!Checked)
-                    sum = total;
-                return r;
-            }
-        }
+        QH_AFTER_STEP();
     }
 failed:
     error = true;
     if constexpr (!Checked)
         sum = total;
     return *(s->after & RunStep::kLastStep ? s : s + 1)->result;
+#undef QH_AFTER_STEP
 #undef QH_ONE_CASE
 #undef QH_ONE_COMPUTE_kSqrt
 #undef QH_ONE_COMPUTE_kAbs
