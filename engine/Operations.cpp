@@ -446,33 +446,21 @@ constexpr bool isRegister(unsigned source) {
            source == kFromThirdRegister;
 }
 
-// An operand of a step that runs a function or a remaining kind on values.
-inline ValueCell firstOperand(const RunStep* s, ValueCell r, ValueCell q, ValueCell p) {
-    switch (s->first) {
+// An operand of a step that runs a function or a remaining kind on values: the
+// first, or with Second the second.
+template <bool Second>
+inline ValueCell operandOf(const RunStep* s, ValueCell r, ValueCell q, ValueCell p) {
+    switch (Second ? s->second : s->first) {
     case kFromRegister:
         return r;
     case kFromConstant:
-        return ValueCell(s->constantA);
+        return ValueCell(Second ? s->constantB : s->constantA);
     case kFromEarlierRegister:
         return q;
     case kFromThirdRegister:
         return p;
     default:
-        return *s->a;
-    }
-}
-inline ValueCell secondOperand(const RunStep* s, ValueCell r, ValueCell q, ValueCell p) {
-    switch (s->second) {
-    case kFromRegister:
-        return r;
-    case kFromConstant:
-        return ValueCell(s->constantB);
-    case kFromEarlierRegister:
-        return q;
-    case kFromThirdRegister:
-        return p;
-    default:
-        return *s->b;
+        return Second ? *s->b : *s->a;
     }
 }
 
@@ -480,11 +468,11 @@ inline ValueCell secondOperand(const RunStep* s, ValueCell r, ValueCell q, Value
 template <std::size_t I>
 inline ValueCell runBuiltIn(const RunStep* s, ValueCell r, ValueCell q, ValueCell p,
                             bool& outside) {
-    const ValueCell a = firstOperand(s, r, q, p);
+    const ValueCell a = operandOf<false>(s, r, q, p);
     if constexpr (I < std::size(kFunctionsOne))
         return kBuiltIns[I].compute(a, 0, outside);
     else
-        return kBuiltIns[I].compute(a, secondOperand(s, r, q, p), outside);
+        return kBuiltIns[I].compute(a, operandOf<true>(s, r, q, p), outside);
 }
 
 // Whether built-in function I computes inline, without a call: it then keeps
@@ -1064,8 +1052,8 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
             if constexpr (!Calls)
                 __builtin_unreachable();
             // The remaining kinds all take two operands.
-            const ValueCell a = firstOperand(s, r, q, p);
-            const ValueCell b = secondOperand(s, r, q, p);
+            const ValueCell a = operandOf<false>(s, r, q, p);
+            const ValueCell b = operandOf<true>(s, r, q, p);
             next = kKinds[s->code].compute(a, b, outside);
             break;
         }
