@@ -80,12 +80,13 @@ class TMDParser : public TMDCustomParser {
     ValueCell T() const { return cellT_; }
     ValueCell X() const { return cellX_; }
     ValueCell Y() const { return cellY_; }
-    void SetA(ValueCell v) { cellA_ = v; }
-    void SetB(ValueCell v) { cellB_ = v; }
-    void SetC(ValueCell v) { cellC_ = v; }
-    void SetD(ValueCell v) { cellD_ = v; }
-    void SetE(ValueCell v) { cellE_ = v; }
-    void SetT(ValueCell v) { cellT_ = v; }
-    void SetX(ValueCell v) { cellX_ = v; }
-    void SetY(ValueCell v) { cellY_ = v; }
+    // By reference: a value the caller holds in memory is copied as bytes.
+    void SetA(const ValueCell& v) { CopyValue(cellA_, v); }
+    void SetB(const ValueCell& v) { CopyValue(cellB_, v); }
+    void SetC(const ValueCell& v) { CopyValue(cellC_, v); }
+    void SetD(const ValueCell& v) { CopyValue(cellD_, v); }
+    void SetE(const ValueCell& v) { CopyValue(cellE_, v); }
+    void SetT(const ValueCell& v) { CopyValue(cellT_, v); }
+    void SetX(const ValueCell& v) { CopyValue(cellX_, v); }
+    void SetY(const ValueCell& v) { CopyValue(cellY_, v); }
 };

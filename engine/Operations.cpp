@@ -1186,7 +1186,7 @@ failed:
 // Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
 void saveInputs(RunRecord& record) {
     for (auto& [cell, saved] : record.inputs)
-        std::memcpy(&saved, cell, sizeof(ValueCell));
+        CopyValue(saved, *cell);
 }
 
 // The unchecked run out of line, so that the exception handling around it keeps

@@ -3,7 +3,10 @@
 #include "EngineTestSupport.h"
 
 #include <clocale>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -46,6 +49,40 @@ TEST(ParserComponent, VariablesAreReadAtEveryRun) {
     parser.SetA(1), parser.SetB(2), parser.SetC(3), parser.SetD(4), parser.SetE(5), parser.SetT(6),
         parser.SetY(7);
     EXPECT_EQ(parser.Value(), 28);
+}
+
+// The setters copy a value's bytes; every bit of the extended format must arrive.
+TEST(ParserComponent, VariablesKeepEveryBitOfTheirValue) {
+    const struct {
+        const char* name;
+        ValueCell value;
+    } values[] = {
+        {"negative zero", -0.0L},
+        {"smallest subnormal", std::numeric_limits<ValueCell>::denorm_min()},
+        {"largest", std::numeric_limits<ValueCell>::max()},
+        {"next above one", 1 + std::numeric_limits<ValueCell>::epsilon()},
+        {"negative infinity", -std::numeric_limits<ValueCell>::infinity()},
+        {"NaN with a payload", __builtin_nanl("0x2a")},
+    };
+    using Setter = void (TMDParser::*)(const ValueCell&);
+    using Getter = ValueCell (TMDParser::*)() const;
+    const std::pair<Setter, Getter> variables[] = {
+        {&TMDParser::SetA, &TMDParser::A}, {&TMDParser::SetB, &TMDParser::B},
+        {&TMDParser::SetC, &TMDParser::C}, {&TMDParser::SetD, &TMDParser::D},
+        {&TMDParser::SetE, &TMDParser::E}, {&TMDParser::SetT, &TMDParser::T},
+        {&TMDParser::SetX, &TMDParser::X}, {&TMDParser::SetY, &TMDParser::Y}};
+    for (const auto& [name, value] : values) {
+        TMDParser parser;
+        for (const auto& [set, get] : variables) {
+            (parser.*set)(value);
+            const ValueCell back = (parser.*get)();
+            EXPECT_EQ(std::memcmp(&back, &value, 10), 0) << name; // sign, exponent, significand
+        }
+        parser.SetExpression("x");
+        parser.SetX(value);
+        const ValueCell run = parser.Value();
+        EXPECT_EQ(std::memcmp(&run, &value, 10), 0) << name << " through a run";
+    }
 }
 
 TEST(ParserComponent, FailedCompilationLeavesNoList) {
