@@ -111,14 +111,19 @@ class ListBuilder {
         throw ESyntaxError(syntaxMessage(r, stored));
     }
 
+    // The message in one piece of exactly its size: it may quote the whole text.
     std::string syntaxMessage(Range r, const StoredTexts& stored) const {
-        std::string message = engine_messages::kSyntaxPrefix;
+        const std::string_view prefix = engine_messages::kSyntaxPrefix;
+        std::string message;
         if (stored.leftSet || stored.rightSet) {
-            message += stored.leftSet ? std::string(rec_.view(stored.left)) : std::string(" ");
-            message += '\r';
-            message += stored.rightSet ? std::string(rec_.view(stored.right)) : std::string(" ");
+            const std::string_view left = stored.leftSet ? rec_.view(stored.left) : " ";
+            const std::string_view right = stored.rightSet ? rec_.view(stored.right) : " ";
+            message.reserve(prefix.size() + left.size() + 1 + right.size());
+            message.append(prefix).append(left).append(1, '\r').append(right);
         } else {
-            message += rec_.view(r);
+            const std::string_view whole = rec_.view(r);
+            message.reserve(prefix.size() + whole.size());
+            message.append(prefix).append(whole);
         }
         return message;
     }
