@@ -160,12 +160,8 @@ class Recognizer {
     std::size_t maxVariableName_ = 0;
 
     std::array<std::int8_t, 256> slotOf_{};
-    // For each tracked token that the text holds often, its next occurrence
-    // from each position on (size + 1 entries); for one it holds rarely, its
-    // positions in order; for one it lacks, neither.
-    std::array<std::vector<std::int32_t>, kTrackedTokens> nextAt_;
+    // Each tracked token's positions in the text, in order.
     std::array<std::vector<std::int32_t>, kTrackedTokens> positionsOf_;
-    std::array<std::size_t, kTrackedTokens> occurrences_{}; // of each tracked token
     bool occurrenceTables_ = false;
     std::int32_t nextOccurrence(std::size_t slot, std::int32_t from) const;
     std::vector<std::int32_t> depth_;     // bracket sum before each position
