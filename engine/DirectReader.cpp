@@ -203,6 +203,8 @@ class Reader {
   private:
     bool parse();
     bool reduce();
+    bool continuesChain(RecognizerId id) const;
+    bool foldIntoChain(RecognizerId id);
     bool closeBracket();
     bool pushLiteral(std::int32_t begin, const Token& number);
     bool firstTooDeepBeforeOverflow() const;
@@ -375,7 +377,12 @@ bool Reader::parse() {
                 if (!reduce())
                     return false;
             }
-            pending_.push_back({Pending::Operator, id});
+            if (continuesChain(id)) {
+                if (!foldIntoChain(id))
+                    return false;
+            } else {
+                pending_.push_back({Pending::Operator, id});
+            }
             expectOperand = true;
             afterOperator = true;
             break;
@@ -444,6 +451,31 @@ bool Reader::reduce() {
     const std::int32_t made = newOperation(kind, a.node, isUnaryKind(kind) ? -1 : b.node, b.node);
     operands_.pop_back();
     a.set(made, bit(id), false, a.startsWithMinus, numberBase);
+    return true;
+}
+
+// A chain of + or of * groups to the right, so every operand of a long chain
+// would wait on the stack until the chain ends. A reading that makes no list
+// folds it instead: when the operator just read continues a chain (the same
+// operator waits on top, the operand between them reduced), that operand is
+// the left operand of the chain's rest, and the rest is of the chain's form,
+// which the operator's rule accepts on the right. So the operand is checked
+// now and leaves the stack, and the operator waiting stands for the rest: the
+// chain's last operand is checked on the right when it is reduced, as it
+// would be anyway, and the result is the same form with the same first
+// operand. What is kept no longer grows with the chain.
+bool Reader::continuesChain(RecognizerId id) const {
+    return !keepOperations_ && !pending_.empty() && pending_.back().type == Pending::Operator &&
+           pending_.back().id == id && (splitterRule(id).right & bit(id)) != 0;
+}
+
+bool Reader::foldIntoChain(RecognizerId id) {
+    const Operand& a = operands_.back();
+    if (!(a.plain() || (a.forms & splitterRule(id).left)))
+        return false;
+    if (a.node >= 0) // a leaf's node, the last one
+        nodes_.erase(nodes_.begin() + a.node, nodes_.end());
+    operands_.pop_back();
     return true;
 }
 
