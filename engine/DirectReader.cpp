@@ -128,6 +128,10 @@ struct Pending {
     RecognizerId id = kRecPower; // operators
     std::uint8_t arguments = 1;  // calls
     std::int32_t name = -1;      // calls: where the name begins
+    // Operators: how many of it wait here, one on another. A chain of + or of
+    // * groups to the right, so all its operators wait until it ends: they
+    // take one entry, not one each.
+    std::int32_t count = 1;
 };
 
 constexpr RecognizerSet kCallForms = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
@@ -230,6 +234,21 @@ class Reader {
             if (node >= 0 && std::size_t(node) < nodes_.size())
                 nodes_.erase(nodes_.begin() + node, nodes_.end());
         return -1;
+    }
+    void pushOperator(RecognizerId id) {
+        if (!pending_.empty() && pending_.back().type == Pending::Operator &&
+            pending_.back().id == id) {
+            ++pending_.back().count;
+            return;
+        }
+        pending_.push_back({Pending::Operator, id});
+    }
+    RecognizerId popOperator() {
+        Pending& top = pending_.back();
+        const RecognizerId id = top.id;
+        if (--top.count == 0)
+            pending_.pop_back();
+        return id;
     }
     Pending popPending() {
         const Pending top = pending_.back();
@@ -346,7 +365,7 @@ bool Reader::parse() {
                 // (never as an exponent: powers do not chain).
                 if (afterOperator && (!literal || pending_.back().id == kRecPower))
                     return false;
-                pending_.push_back({Pending::Operator, kRecNegation});
+                pushOperator(kRecNegation);
                 afterNegation = true;
                 afterOperator = false;
                 continue;
@@ -381,7 +400,7 @@ bool Reader::parse() {
                 if (!foldIntoChain(id))
                     return false;
             } else {
-                pending_.push_back({Pending::Operator, id});
+                pushOperator(id);
             }
             expectOperand = true;
             afterOperator = true;
@@ -417,8 +436,7 @@ bool Reader::parse() {
 // Applies the operator on top of the pending stack. Its operands are read where
 // they lie on the operand stack (see Operand) and its result takes their place.
 bool Reader::reduce() {
-    const RecognizerId id = pending_.back().id;
-    pending_.pop_back();
+    const RecognizerId id = popOperator();
     if (id == kRecNegation) {
         Operand& a = operands_.back();
         const bool nodeForm = !a.plain() && (a.forms & (bit(kRecPower) | kCallForms));
