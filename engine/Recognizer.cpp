@@ -97,7 +97,7 @@ void Recognizer::checkStack() const {
 // (see buildDepthIndexes) instead of keeping a copy.
 void Recognizer::buildShapeTables() {
     shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
-                         kQuotients, commaIsOperator_, heldForShape_);
+                         kQuotients, commaIsOperator_, heldForShape_, extraForShape_);
 }
 
 // A term ends with a variable, a literal, a call or a bracket, so never with an
@@ -172,25 +172,34 @@ void Recognizer::buildDepthIndexes() {
         const std::int32_t length = std::int32_t(token.size());
         const bool isComma = token == ",";
         const int shape = shapeToken(token);
-        bool sameAsShape = shape >= 0;
+        bool sharedWithShape = shape >= 0;
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
+        std::vector<std::uint64_t> extra; // the filter's occurrences not indexed
         keys.reserve(positionsOf_[slot].size());
         auto add = [&](std::int32_t p) {
             const bool indexed =
                 isComma || !(p == 0 || p + length >= n || badNeighbours(p, length));
-            if (sameAsShape &&
-                indexed != (ShapeFilter::tokenAt(text_, p, commaIsOperator_) == shape))
-                sameAsShape = false;
+            const bool loose =
+                sharedWithShape && ShapeFilter::tokenAt(text_, p, commaIsOperator_) == shape;
+            if (indexed && sharedWithShape && !loose)
+                sharedWithShape = false;
             if (indexed)
                 keys.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
+            else if (loose)
+                extra.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
         };
         for (const std::int32_t p : positionsOf_[slot])
             add(p);
         // In the order of positions; a text at one depth is in order already.
         if (!std::is_sorted(keys.begin(), keys.end()))
             std::sort(keys.begin(), keys.end());
-        if (sameAsShape)
+        if (sharedWithShape) {
+            if (!std::is_sorted(extra.begin(), extra.end()))
+                std::sort(extra.begin(), extra.end());
+            shapeExtra_[std::size_t(shape)] = std::move(extra);
             heldForShape_[std::size_t(shape)] = &keys;
+            extraForShape_[std::size_t(shape)] = &shapeExtra_[std::size_t(shape)];
+        }
     }
 }
 

@@ -181,9 +181,12 @@ class Recognizer {
         static std::int64_t depthOf(std::uint64_t key);
     };
     std::array<DepthIndex, kTrackedTokens> depthIndex_; // by slot
-    // The depth indexes that hold exactly a shape filter token's keys: the
-    // filter reads them there.
+    // The depth indexes that hold a shape filter token's keys, and the keys of
+    // its occurrences that they lack (few, such as an operator last in the
+    // text): the filter reads them there.
     ShapeFilter::HeldKeys heldForShape_{};
+    ShapeFilter::HeldKeys extraForShape_{};
+    std::array<std::vector<std::uint64_t>, ShapeFilter::kTokenCount> shapeExtra_;
 
     RangeMemo memo_;
     std::unordered_set<std::int32_t> primedEnds_; // sums whose right operands are cached
