@@ -113,14 +113,16 @@ struct Operand {
     }
 
     std::int32_t node;
-    RecognizerSet forms;  // the recognisers that accept its text
-    bool leaf;            // a variable or a literal
-    bool bracketed;       // written in brackets
-    bool startsWithMinus; // its text begins with "-"
-    bool numberBase;      // a power of a literal written without sign or brackets
+    RecognizerSet forms;      // the recognisers that accept its text
+    bool leaf : 1;            // a variable or a literal
+    bool bracketed : 1;       // written in brackets
+    bool startsWithMinus : 1; // its text begins with "-"
+    bool numberBase : 1;      // a power of a literal written without sign or brackets
     // Every operand check accepts variables, literals and bracketed terms first.
     bool plain() const { return leaf || bracketed; }
 };
+// A long chain of + keeps all its operands on the stack while it is read.
+static_assert(sizeof(Operand) == 8);
 
 // An operator or bracket waiting on the stack.
 struct Pending {
