@@ -70,24 +70,29 @@ constexpr bool groupsLeft(RecognizerId id) {
     return id == kRecSubtract || id == kRecIntDiv || id == kRecMod || id == kRecDivide;
 }
 
-// A term of the tree, made in place, 12 bytes: a text of 1 MiB may make a
-// million of them. Leaves keep their text's place, and their value or cell is
-// read from the text when the list is made. Where a call's function name
-// begins is kept apart (Scratch::callNames), since few nodes are calls.
+// A term of the tree, made in place: its kind, one byte kept apart
+// (Scratch::kinds), and these 8 bytes; a text of 1 MiB may make a million of
+// them. Leaves keep their text's place, and their value or cell is read from
+// the text when the list is made. Where a call's function name begins is kept
+// apart too (Scratch::callNames), since few nodes are calls.
 struct Node {
-    Node(std::uint8_t kind, std::int32_t left, std::int32_t right)
-        : kind(kind), left(left), right(right) {}
-    std::uint8_t kind;
-    bool overflows = false; // a literal beyond the extended range
     // Operators: the operand nodes (right -1 for one operand). Leaves: the
     // text [left, right) of the variable or the literal, a literal's sign included.
     std::int32_t left;
     std::int32_t right;
 };
-static_assert(sizeof(Node) == 12);
+static_assert(sizeof(Node) == 8);
 
-bool isLeaf(const Node& node) {
-    return node.kind == kVariable || node.kind == kNumber;
+// The kind of a literal's node when the literal lies beyond the extended range
+// (no operation has this kind).
+constexpr std::uint8_t kNumberBeyondRange = 0xFF;
+
+bool isNumber(std::uint8_t kind) {
+    return kind == kNumber || kind == kNumberBeyondRange;
+}
+
+bool isLeaf(std::uint8_t kind) {
+    return kind == kVariable || isNumber(kind);
 }
 
 // A finished operand on the stack. Operands are made in place and read field
@@ -151,6 +156,7 @@ constexpr std::size_t kKeptForRanges = std::size_t(1) << 14;
 struct Scratch {
     std::vector<Token> tokens; // the tokenizer's queue
     std::vector<Node> nodes;
+    std::vector<std::uint8_t> kinds;     // by node
     std::vector<std::int32_t> callNames; // where each call's name begins, in node order
     std::vector<Operand> operands;
     std::vector<Pending> pending;
@@ -161,6 +167,7 @@ struct Scratch {
     void clear() {
         tokens.clear();
         nodes.clear();
+        kinds.clear();
         callNames.clear();
         operands.clear();
         pending.clear();
@@ -186,8 +193,8 @@ class Reader {
     Reader(std::string_view text, const VariableTable& variables, const FunctionTable& one,
            const FunctionTable& two, Scratch& scratch)
         : text_(text), one_(one), two_(two), tokenizer_(text, variables, one, two, scratch.tokens),
-          nodes_(scratch.nodes), callNames_(scratch.callNames), operands_(scratch.operands),
-          pending_(scratch.pending), scratch_(scratch) {
+          nodes_(scratch.nodes), kinds_(scratch.kinds), callNames_(scratch.callNames),
+          operands_(scratch.operands), pending_(scratch.pending), scratch_(scratch) {
         scratch.clear();
     }
 
@@ -214,16 +221,23 @@ class Reader {
     bool closeBracket();
     bool pushLiteral(std::int32_t begin, const Token& number);
     bool firstTooDeepBeforeOverflow() const;
-    ValueCell literalValue(const Node& node) const;
+    ValueCell literalValue(std::int32_t node) const;
     std::string_view nameAt(std::int32_t begin) const {
         const std::size_t end = text_.find('(', std::size_t(begin));
         return text_.substr(std::size_t(begin), end - std::size_t(begin));
     }
 
     std::int32_t newNode(std::uint8_t kind, std::int32_t left = -1, std::int32_t right = -1) {
-        nodes_.emplace_back(kind, left, right);
+        nodes_.push_back({left, right});
+        kinds_.push_back(kind);
         return std::int32_t(nodes_.size() - 1);
     }
+    // Drops the nodes from `node` on.
+    void dropNodes(std::int32_t node) {
+        nodes_.resize(std::size_t(node));
+        kinds_.resize(std::size_t(node));
+    }
+    std::uint8_t kindOf(std::int32_t node) const { return kinds_[std::size_t(node)]; }
     // An operation's node. A reading that makes no list makes none, and its
     // nodes are the leaves of the operands on the stack, in the stack's order:
     // the leaves of the operands an operation takes (`left`, `right` and a
@@ -234,7 +248,7 @@ class Reader {
             return newNode(kind, left, right);
         for (const std::int32_t node : {left, right, dropped})
             if (node >= 0 && std::size_t(node) < nodes_.size())
-                nodes_.erase(nodes_.begin() + node, nodes_.end());
+                dropNodes(node);
         return -1;
     }
     void pushOperator(RecognizerId id) {
@@ -270,6 +284,7 @@ class Reader {
     bool overflows_ = false; // a literal lies beyond the extended range
     bool keepOperations_ = true;
     std::vector<Node>& nodes_;
+    std::vector<std::uint8_t>& kinds_;
     std::vector<std::int32_t>& callNames_;
     std::vector<Operand>& operands_;
     std::vector<Pending>& pending_;
@@ -277,9 +292,10 @@ class Reader {
 };
 
 // A literal's value, read from its text by the literal reader (NumberLiteral.h).
-ValueCell Reader::literalValue(const Node& node) const {
-    if (node.overflows)
+ValueCell Reader::literalValue(std::int32_t at) const {
+    if (kindOf(at) == kNumberBeyondRange)
         return 0;
+    const Node& node = nodes_[std::size_t(at)];
     const std::string_view s =
         text_.substr(std::size_t(node.left), std::size_t(node.right - node.left));
     ValueCell value = 0;
@@ -306,7 +322,7 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
         // Beyond the extended range: the recognisers raise that when they reach
         // the literal, unless a level too deep comes first (see build).
         overflows_ = true;
-        nodes_[std::size_t(node)].overflows = true;
+        kinds_[std::size_t(node)] = kNumberBeyondRange;
     }
     operands_.emplace_back(node, 0, true, negative);
     return true;
@@ -321,6 +337,7 @@ bool Reader::parse() {
     // it often stops early, and its ranges are read one after another.
     if (keepOperations_) {
         nodes_.reserve(text_.size());
+        kinds_.reserve(text_.size());
         operands_.reserve(text_.size() / 2 + 1);
         pending_.reserve(text_.size() / 2 + 1);
     }
@@ -442,7 +459,7 @@ bool Reader::reduce() {
     if (id == kRecNegation) {
         Operand& a = operands_.back();
         const bool nodeForm = !a.plain() && (a.forms & (bit(kRecPower) | kCallForms));
-        if (!(a.bracketed || nodeForm || (a.leaf && nodes_[std::size_t(a.node)].kind == kVariable)))
+        if (!(a.bracketed || nodeForm || (a.leaf && kindOf(a.node) == kVariable)))
             return false;
         RecognizerSet forms = bit(kRecNegation);
         // "-2^X" is also the power of the signed literal -2.
@@ -462,11 +479,11 @@ bool Reader::reduce() {
         return false;
     std::uint8_t kind = rule.kind;
     // A literal exponent decides the power's kind.
-    if (id == kRecPower && b.leaf && !b.bracketed && nodes_[std::size_t(b.node)].kind == kNumber &&
-        !PowerKindForExponent(literalValue(nodes_[std::size_t(b.node)]), &kind))
+    if (id == kRecPower && b.leaf && !b.bracketed && isNumber(kindOf(b.node)) &&
+        !PowerKindForExponent(literalValue(b.node), &kind))
         return false;
-    const bool numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
-                            nodes_[std::size_t(a.node)].kind == kNumber;
+    const bool numberBase =
+        id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus && isNumber(kindOf(a.node));
     // A square, cube or fourth power: the exponent makes no cell.
     const std::int32_t made = newOperation(kind, a.node, isUnaryKind(kind) ? -1 : b.node, b.node);
     operands_.pop_back();
@@ -494,7 +511,7 @@ bool Reader::foldIntoChain(RecognizerId id) {
     if (!(a.plain() || (a.forms & splitterRule(id).left)))
         return false;
     if (a.node >= 0) // a leaf's node, the last one
-        nodes_.erase(nodes_.begin() + a.node, nodes_.end());
+        dropNodes(a.node);
     operands_.pop_back();
     return true;
 }
@@ -538,13 +555,11 @@ bool Reader::firstTooDeepBeforeOverflow() const {
     while (!stack.empty()) {
         const std::int32_t at = stack.back();
         const Node& node = nodes_[std::size_t(at)];
+        const std::uint8_t kind = kindOf(at);
         stack.pop_back();
-        if (node.kind == kNumber) {
-            if (node.overflows)
-                return false;
-            continue;
-        }
-        if (node.kind == kVariable)
+        if (kind == kNumberBeyondRange)
+            return false;
+        if (isLeaf(kind))
             continue;
         if (levels[std::size_t(at)] > kMaxLevel)
             return true;
@@ -568,12 +583,13 @@ bool Reader::build(OperationList& list) {
         release(pending_);
     }
     const Node& root = nodes_.back();
-    if (root.overflows)
+    const std::uint8_t rootKind = kinds_.back();
+    if (rootKind == kNumberBeyondRange)
         return false; // the recognisers word a literal's overflow
-    if (isLeaf(root)) {
-        LinkPlaceholder(list, root.kind == kVariable
+    if (isLeaf(rootKind)) {
+        LinkPlaceholder(list, rootKind == kVariable
                                   ? tokenizer_.variableCell({Tok::Variable, root.left, root.right})
-                                  : list.newCell(literalValue(root)));
+                                  : list.newCell(literalValue(std::int32_t(nodes_.size() - 1))));
         return true;
     }
     std::vector<std::int32_t>& levels = scratch_.levels;
@@ -583,7 +599,7 @@ bool Reader::build(OperationList& list) {
     bool tooDeep = false;
     for (std::size_t i = nodes_.size(); i-- > 0;) {
         const Node& node = nodes_[i];
-        if (isLeaf(node))
+        if (isLeaf(kinds_[i]))
             continue;
         const std::int32_t level = levels[i];
         levels[std::size_t(node.left)] = level + 1;
@@ -613,20 +629,21 @@ bool Reader::build(OperationList& list) {
     auto callName = callNames_.begin(); // calls come in node order
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
-        if (node.kind == kVariable) {
+        const std::uint8_t kind = kinds_[i];
+        if (kind == kVariable) {
             cells[i] = tokenizer_.variableCell({Tok::Variable, node.left, node.right});
             continue;
         }
-        if (node.kind == kNumber) {
-            cells[i] = list.newCell(literalValue(node));
+        if (kind == kNumber) {
+            cells[i] = list.newCell(literalValue(std::int32_t(i)));
             continue;
         }
         OperationRecord& op = ops[layout.place(levels[i])];
-        op.Kind = node.kind;
+        op.Kind = kind;
         // The kinds' routines come with PrepareToRun; a call's is its function's.
-        if (node.kind == kFunctionOne)
+        if (kind == kFunctionOne)
             op.Routine = *one_.find(nameAt(*callName++));
-        else if (node.kind == kFunctionTwo)
+        else if (kind == kFunctionTwo)
             op.Routine = *two_.find(nameAt(*callName++));
         op.Operand1 = cells[std::size_t(node.left)];
         if (node.right >= 0)
