@@ -174,8 +174,12 @@ void Recognizer::buildDepthIndexes() {
         const int shape = shapeToken(token);
         bool sharedWithShape = shape >= 0;
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
-        std::vector<std::uint64_t> extra; // the filter's occurrences not indexed
+        // The filter's occurrences not indexed. Both lists are reserved for
+        // every occurrence and touched only as filled (no outgrown copies).
+        std::vector<std::uint64_t> extra;
         keys.reserve(positionsOf_[slot].size());
+        if (sharedWithShape)
+            extra.reserve(positionsOf_[slot].size());
         auto add = [&](std::int32_t p) {
             const bool indexed =
                 isComma || !(p == 0 || p + length >= n || badNeighbours(p, length));
