@@ -5,6 +5,7 @@
 #include "RecognizerRules.h"
 #include "Tokenizer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -160,8 +161,11 @@ struct Scratch {
     std::vector<std::int32_t> callNames; // where each call's name begins, in node order
     std::vector<Operand> operands;
     std::vector<Pending> pending;
-    std::vector<std::int32_t> levels; // by node, while the list is made
-    std::vector<ValueCell*> cells;    // by node, while the list is made
+    // By node, while the list is made; a level past the table's last is kept
+    // as the first one past it (all that is asked of it is that it is too deep).
+    std::vector<std::uint16_t> levels;
+    static_assert(kMaxLevel + 1 <= 0xFFFF);
+    std::vector<ValueCell*> cells; // by node, while the list is made
     LevelLayout layout;
 
     void clear() {
@@ -550,7 +554,7 @@ bool Reader::closeBracket() {
 // operands first, meet an operation past the last level before a literal
 // beyond the extended range.
 bool Reader::firstTooDeepBeforeOverflow() const {
-    const std::vector<std::int32_t>& levels = scratch_.levels;
+    const std::vector<std::uint16_t>& levels = scratch_.levels;
     std::vector<std::int32_t> stack{std::int32_t(nodes_.size() - 1)};
     while (!stack.empty()) {
         const std::int32_t at = stack.back();
@@ -592,7 +596,7 @@ bool Reader::build(OperationList& list) {
                                   : list.newCell(literalValue(std::int32_t(nodes_.size() - 1))));
         return true;
     }
-    std::vector<std::int32_t>& levels = scratch_.levels;
+    std::vector<std::uint16_t>& levels = scratch_.levels;
     levels.assign(nodes_.size(), 0);
     levels.back() = 1;
     LevelLayout& layout = scratch_.layout;
@@ -602,9 +606,10 @@ bool Reader::build(OperationList& list) {
         if (isLeaf(kinds_[i]))
             continue;
         const std::int32_t level = levels[i];
-        levels[std::size_t(node.left)] = level + 1;
+        const auto below = std::uint16_t(std::min(level + 1, kMaxLevel + 1));
+        levels[std::size_t(node.left)] = below;
         if (node.right >= 0)
-            levels[std::size_t(node.right)] = level + 1;
+            levels[std::size_t(node.right)] = below;
         if (level > kMaxLevel) {
             tooDeep = true;
             continue;
