@@ -600,6 +600,8 @@ bool Reader::build(OperationList& list) {
     levels.assign(nodes_.size(), 0);
     levels.back() = 1;
     LevelLayout& layout = scratch_.layout;
+    // A tree is at most as deep as it has nodes; past the last level nothing is counted.
+    layout.reserve(std::min(nodes_.size(), std::size_t(kMaxLevel)));
     bool tooDeep = false;
     for (std::size_t i = nodes_.size(); i-- > 0;) {
         const Node& node = nodes_[i];
