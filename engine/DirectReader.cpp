@@ -5,6 +5,7 @@
 #include "RecognizerRules.h"
 #include "Tokenizer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -70,24 +71,29 @@ constexpr bool groupsLeft(RecognizerId id) {
     return id == kRecSubtract || id == kRecIntDiv || id == kRecMod || id == kRecDivide;
 }
 
-// A term of the tree, made in place, 12 bytes: a text of 1 MiB may make a
-// million of them. Leaves keep their text's place, and their value or cell is
-// read from the text when the list is made. Where a call's function name
-// begins is kept apart (Scratch::callNames), since few nodes are calls.
+// A term of the tree, made in place: its kind, one byte kept apart
+// (Scratch::kinds), and these 8 bytes; a text of 1 MiB may make a million of
+// them. Leaves keep their text's place, and their value or cell is read from
+// the text when the list is made. Where a call's function name begins is kept
+// apart too (Scratch::callNames), since few nodes are calls.
 struct Node {
-    Node(std::uint8_t kind, std::int32_t left, std::int32_t right)
-        : kind(kind), left(left), right(right) {}
-    std::uint8_t kind;
-    bool overflows = false; // a literal beyond the extended range
     // Operators: the operand nodes (right -1 for one operand). Leaves: the
     // text [left, right) of the variable or the literal, a literal's sign included.
     std::int32_t left;
     std::int32_t right;
 };
-static_assert(sizeof(Node) == 12);
+static_assert(sizeof(Node) == 8);
 
-bool isLeaf(const Node& node) {
-    return node.kind == kVariable || node.kind == kNumber;
+// The kind of a literal's node when the literal lies beyond the extended range
+// (no operation has this kind).
+constexpr std::uint8_t kNumberBeyondRange = 0xFF;
+
+bool isNumber(std::uint8_t kind) {
+    return kind == kNumber || kind == kNumberBeyondRange;
+}
+
+bool isLeaf(std::uint8_t kind) {
+    return kind == kVariable || isNumber(kind);
 }
 
 // A finished operand on the stack. Operands are made in place and read field
@@ -113,14 +119,16 @@ struct Operand {
     }
 
     std::int32_t node;
-    RecognizerSet forms;  // the recognisers that accept its text
-    bool leaf;            // a variable or a literal
-    bool bracketed;       // written in brackets
-    bool startsWithMinus; // its text begins with "-"
-    bool numberBase;      // a power of a literal written without sign or brackets
+    RecognizerSet forms;      // the recognisers that accept its text
+    bool leaf : 1;            // a variable or a literal
+    bool bracketed : 1;       // written in brackets
+    bool startsWithMinus : 1; // its text begins with "-"
+    bool numberBase : 1;      // a power of a literal written without sign or brackets
     // Every operand check accepts variables, literals and bracketed terms first.
     bool plain() const { return leaf || bracketed; }
 };
+// A long chain of + keeps all its operands on the stack while it is read.
+static_assert(sizeof(Operand) == 8);
 
 // An operator or bracket waiting on the stack.
 struct Pending {
@@ -128,6 +136,10 @@ struct Pending {
     RecognizerId id = kRecPower; // operators
     std::uint8_t arguments = 1;  // calls
     std::int32_t name = -1;      // calls: where the name begins
+    // Operators: how many of it wait here, one on another. A chain of + or of
+    // * groups to the right, so all its operators wait until it ends: they
+    // take one entry, not one each.
+    std::int32_t count = 1;
 };
 
 constexpr RecognizerSet kCallForms = bit(kRecFunctionOne) | bit(kRecFunctionTwo);
@@ -145,16 +157,21 @@ constexpr std::size_t kKeptForRanges = std::size_t(1) << 14;
 struct Scratch {
     std::vector<Token> tokens; // the tokenizer's queue
     std::vector<Node> nodes;
+    std::vector<std::uint8_t> kinds;     // by node
     std::vector<std::int32_t> callNames; // where each call's name begins, in node order
     std::vector<Operand> operands;
     std::vector<Pending> pending;
-    std::vector<std::int32_t> levels; // by node, while the list is made
-    std::vector<ValueCell*> cells;    // by node, while the list is made
+    // By node, while the list is made; a level past the table's last is kept
+    // as the first one past it (all that is asked of it is that it is too deep).
+    std::vector<std::uint16_t> levels;
+    static_assert(kMaxLevel + 1 <= 0xFFFF);
+    std::vector<ValueCell*> cells; // by node, while the list is made
     LevelLayout layout;
 
     void clear() {
         tokens.clear();
         nodes.clear();
+        kinds.clear();
         callNames.clear();
         operands.clear();
         pending.clear();
@@ -180,8 +197,8 @@ class Reader {
     Reader(std::string_view text, const VariableTable& variables, const FunctionTable& one,
            const FunctionTable& two, Scratch& scratch)
         : text_(text), one_(one), two_(two), tokenizer_(text, variables, one, two, scratch.tokens),
-          nodes_(scratch.nodes), callNames_(scratch.callNames), operands_(scratch.operands),
-          pending_(scratch.pending), scratch_(scratch) {
+          nodes_(scratch.nodes), kinds_(scratch.kinds), callNames_(scratch.callNames),
+          operands_(scratch.operands), pending_(scratch.pending), scratch_(scratch) {
         scratch.clear();
     }
 
@@ -203,19 +220,28 @@ class Reader {
   private:
     bool parse();
     bool reduce();
+    bool continuesChain(RecognizerId id) const;
+    bool foldIntoChain(RecognizerId id);
     bool closeBracket();
     bool pushLiteral(std::int32_t begin, const Token& number);
     bool firstTooDeepBeforeOverflow() const;
-    ValueCell literalValue(const Node& node) const;
+    ValueCell literalValue(std::int32_t node) const;
     std::string_view nameAt(std::int32_t begin) const {
         const std::size_t end = text_.find('(', std::size_t(begin));
         return text_.substr(std::size_t(begin), end - std::size_t(begin));
     }
 
     std::int32_t newNode(std::uint8_t kind, std::int32_t left = -1, std::int32_t right = -1) {
-        nodes_.emplace_back(kind, left, right);
+        nodes_.push_back({left, right});
+        kinds_.push_back(kind);
         return std::int32_t(nodes_.size() - 1);
     }
+    // Drops the nodes from `node` on.
+    void dropNodes(std::int32_t node) {
+        nodes_.resize(std::size_t(node));
+        kinds_.resize(std::size_t(node));
+    }
+    std::uint8_t kindOf(std::int32_t node) const { return kinds_[std::size_t(node)]; }
     // An operation's node. A reading that makes no list makes none, and its
     // nodes are the leaves of the operands on the stack, in the stack's order:
     // the leaves of the operands an operation takes (`left`, `right` and a
@@ -226,8 +252,23 @@ class Reader {
             return newNode(kind, left, right);
         for (const std::int32_t node : {left, right, dropped})
             if (node >= 0 && std::size_t(node) < nodes_.size())
-                nodes_.erase(nodes_.begin() + node, nodes_.end());
+                dropNodes(node);
         return -1;
+    }
+    void pushOperator(RecognizerId id) {
+        if (!pending_.empty() && pending_.back().type == Pending::Operator &&
+            pending_.back().id == id) {
+            ++pending_.back().count;
+            return;
+        }
+        pending_.push_back({Pending::Operator, id});
+    }
+    RecognizerId popOperator() {
+        Pending& top = pending_.back();
+        const RecognizerId id = top.id;
+        if (--top.count == 0)
+            pending_.pop_back();
+        return id;
     }
     Pending popPending() {
         const Pending top = pending_.back();
@@ -247,6 +288,7 @@ class Reader {
     bool overflows_ = false; // a literal lies beyond the extended range
     bool keepOperations_ = true;
     std::vector<Node>& nodes_;
+    std::vector<std::uint8_t>& kinds_;
     std::vector<std::int32_t>& callNames_;
     std::vector<Operand>& operands_;
     std::vector<Pending>& pending_;
@@ -254,9 +296,10 @@ class Reader {
 };
 
 // A literal's value, read from its text by the literal reader (NumberLiteral.h).
-ValueCell Reader::literalValue(const Node& node) const {
-    if (node.overflows)
+ValueCell Reader::literalValue(std::int32_t at) const {
+    if (kindOf(at) == kNumberBeyondRange)
         return 0;
+    const Node& node = nodes_[std::size_t(at)];
     const std::string_view s =
         text_.substr(std::size_t(node.left), std::size_t(node.right - node.left));
     ValueCell value = 0;
@@ -283,7 +326,7 @@ bool Reader::pushLiteral(std::int32_t begin, const Token& number) {
         // Beyond the extended range: the recognisers raise that when they reach
         // the literal, unless a level too deep comes first (see build).
         overflows_ = true;
-        nodes_[std::size_t(node)].overflows = true;
+        kinds_[std::size_t(node)] = kNumberBeyondRange;
     }
     operands_.emplace_back(node, 0, true, negative);
     return true;
@@ -298,6 +341,7 @@ bool Reader::parse() {
     // it often stops early, and its ranges are read one after another.
     if (keepOperations_) {
         nodes_.reserve(text_.size());
+        kinds_.reserve(text_.size());
         operands_.reserve(text_.size() / 2 + 1);
         pending_.reserve(text_.size() / 2 + 1);
     }
@@ -344,7 +388,7 @@ bool Reader::parse() {
                 // (never as an exponent: powers do not chain).
                 if (afterOperator && (!literal || pending_.back().id == kRecPower))
                     return false;
-                pending_.push_back({Pending::Operator, kRecNegation});
+                pushOperator(kRecNegation);
                 afterNegation = true;
                 afterOperator = false;
                 continue;
@@ -375,7 +419,12 @@ bool Reader::parse() {
                 if (!reduce())
                     return false;
             }
-            pending_.push_back({Pending::Operator, id});
+            if (continuesChain(id)) {
+                if (!foldIntoChain(id))
+                    return false;
+            } else {
+                pushOperator(id);
+            }
             expectOperand = true;
             afterOperator = true;
             break;
@@ -410,12 +459,11 @@ bool Reader::parse() {
 // Applies the operator on top of the pending stack. Its operands are read where
 // they lie on the operand stack (see Operand) and its result takes their place.
 bool Reader::reduce() {
-    const RecognizerId id = pending_.back().id;
-    pending_.pop_back();
+    const RecognizerId id = popOperator();
     if (id == kRecNegation) {
         Operand& a = operands_.back();
         const bool nodeForm = !a.plain() && (a.forms & (bit(kRecPower) | kCallForms));
-        if (!(a.bracketed || nodeForm || (a.leaf && nodes_[std::size_t(a.node)].kind == kVariable)))
+        if (!(a.bracketed || nodeForm || (a.leaf && kindOf(a.node) == kVariable)))
             return false;
         RecognizerSet forms = bit(kRecNegation);
         // "-2^X" is also the power of the signed literal -2.
@@ -435,15 +483,40 @@ bool Reader::reduce() {
         return false;
     std::uint8_t kind = rule.kind;
     // A literal exponent decides the power's kind.
-    if (id == kRecPower && b.leaf && !b.bracketed && nodes_[std::size_t(b.node)].kind == kNumber &&
-        !PowerKindForExponent(literalValue(nodes_[std::size_t(b.node)]), &kind))
+    if (id == kRecPower && b.leaf && !b.bracketed && isNumber(kindOf(b.node)) &&
+        !PowerKindForExponent(literalValue(b.node), &kind))
         return false;
-    const bool numberBase = id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus &&
-                            nodes_[std::size_t(a.node)].kind == kNumber;
+    const bool numberBase =
+        id == kRecPower && a.leaf && !a.bracketed && !a.startsWithMinus && isNumber(kindOf(a.node));
     // A square, cube or fourth power: the exponent makes no cell.
     const std::int32_t made = newOperation(kind, a.node, isUnaryKind(kind) ? -1 : b.node, b.node);
     operands_.pop_back();
     a.set(made, bit(id), false, a.startsWithMinus, numberBase);
+    return true;
+}
+
+// A chain of + or of * groups to the right, so every operand of a long chain
+// would wait on the stack until the chain ends. A reading that makes no list
+// folds it instead: when the operator just read continues a chain (the same
+// operator waits on top, the operand between them reduced), that operand is
+// the left operand of the chain's rest, and the rest is of the chain's form,
+// which the operator's rule accepts on the right. So the operand is checked
+// now and leaves the stack, and the operator waiting stands for the rest: the
+// chain's last operand is checked on the right when it is reduced, as it
+// would be anyway, and the result is the same form with the same first
+// operand. What is kept no longer grows with the chain.
+bool Reader::continuesChain(RecognizerId id) const {
+    return !keepOperations_ && !pending_.empty() && pending_.back().type == Pending::Operator &&
+           pending_.back().id == id && (splitterRule(id).right & bit(id)) != 0;
+}
+
+bool Reader::foldIntoChain(RecognizerId id) {
+    const Operand& a = operands_.back();
+    if (!(a.plain() || (a.forms & splitterRule(id).left)))
+        return false;
+    if (a.node >= 0) // a leaf's node, the last one
+        dropNodes(a.node);
+    operands_.pop_back();
     return true;
 }
 
@@ -481,18 +554,16 @@ bool Reader::closeBracket() {
 // operands first, meet an operation past the last level before a literal
 // beyond the extended range.
 bool Reader::firstTooDeepBeforeOverflow() const {
-    const std::vector<std::int32_t>& levels = scratch_.levels;
+    const std::vector<std::uint16_t>& levels = scratch_.levels;
     std::vector<std::int32_t> stack{std::int32_t(nodes_.size() - 1)};
     while (!stack.empty()) {
         const std::int32_t at = stack.back();
         const Node& node = nodes_[std::size_t(at)];
+        const std::uint8_t kind = kindOf(at);
         stack.pop_back();
-        if (node.kind == kNumber) {
-            if (node.overflows)
-                return false;
-            continue;
-        }
-        if (node.kind == kVariable)
+        if (kind == kNumberBeyondRange)
+            return false;
+        if (isLeaf(kind))
             continue;
         if (levels[std::size_t(at)] > kMaxLevel)
             return true;
@@ -516,27 +587,31 @@ bool Reader::build(OperationList& list) {
         release(pending_);
     }
     const Node& root = nodes_.back();
-    if (root.overflows)
+    const std::uint8_t rootKind = kinds_.back();
+    if (rootKind == kNumberBeyondRange)
         return false; // the recognisers word a literal's overflow
-    if (isLeaf(root)) {
-        LinkPlaceholder(list, root.kind == kVariable
+    if (isLeaf(rootKind)) {
+        LinkPlaceholder(list, rootKind == kVariable
                                   ? tokenizer_.variableCell({Tok::Variable, root.left, root.right})
-                                  : list.newCell(literalValue(root)));
+                                  : list.newCell(literalValue(std::int32_t(nodes_.size() - 1))));
         return true;
     }
-    std::vector<std::int32_t>& levels = scratch_.levels;
+    std::vector<std::uint16_t>& levels = scratch_.levels;
     levels.assign(nodes_.size(), 0);
     levels.back() = 1;
     LevelLayout& layout = scratch_.layout;
+    // A tree is at most as deep as it has nodes; past the last level nothing is counted.
+    layout.reserve(std::min(nodes_.size(), std::size_t(kMaxLevel)));
     bool tooDeep = false;
     for (std::size_t i = nodes_.size(); i-- > 0;) {
         const Node& node = nodes_[i];
-        if (isLeaf(node))
+        if (isLeaf(kinds_[i]))
             continue;
         const std::int32_t level = levels[i];
-        levels[std::size_t(node.left)] = level + 1;
+        const auto below = std::uint16_t(std::min(level + 1, kMaxLevel + 1));
+        levels[std::size_t(node.left)] = below;
         if (node.right >= 0)
-            levels[std::size_t(node.right)] = level + 1;
+            levels[std::size_t(node.right)] = below;
         if (level > kMaxLevel) {
             tooDeep = true;
             continue;
@@ -561,20 +636,21 @@ bool Reader::build(OperationList& list) {
     auto callName = callNames_.begin(); // calls come in node order
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
-        if (node.kind == kVariable) {
+        const std::uint8_t kind = kinds_[i];
+        if (kind == kVariable) {
             cells[i] = tokenizer_.variableCell({Tok::Variable, node.left, node.right});
             continue;
         }
-        if (node.kind == kNumber) {
-            cells[i] = list.newCell(literalValue(node));
+        if (kind == kNumber) {
+            cells[i] = list.newCell(literalValue(std::int32_t(i)));
             continue;
         }
         OperationRecord& op = ops[layout.place(levels[i])];
-        op.Kind = node.kind;
+        op.Kind = kind;
         // The kinds' routines come with PrepareToRun; a call's is its function's.
-        if (node.kind == kFunctionOne)
+        if (kind == kFunctionOne)
             op.Routine = *one_.find(nameAt(*callName++));
-        else if (node.kind == kFunctionTwo)
+        else if (kind == kFunctionTwo)
             op.Routine = *two_.find(nameAt(*callName++));
         op.Operand1 = cells[std::size_t(node.left)];
         if (node.right >= 0)

@@ -4,11 +4,15 @@
 // from EMathError and are raised by the operation that faults.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 class EngineError : public std::runtime_error {
   public:
-    explicit EngineError(const std::string& message)
-        : std::runtime_error(message), message_(message) {}
+    // The message is kept once, here, and what() reads it: a syntax error's
+    // message quotes the text, so a copy in the base would double a long one.
+    explicit EngineError(std::string message)
+        : std::runtime_error(""), message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
     virtual const char* className() const noexcept = 0;
     // The whole message, including any NUL bytes of the expression it quotes.
     const std::string& message() const noexcept { return message_; }

@@ -35,24 +35,31 @@ constexpr std::size_t kDeepStackLimit = std::size_t(6) << 30;
 constexpr std::size_t kDeepStackMin = 16u << 20;
 constexpr std::size_t kDeepStackReserve = 8u << 20;
 
-// The text without its outer blanks, in capitals, into `upper`; blanks inside
-// and unbalanced brackets are errors. Simple loops over the bytes, which the
+// The text without its outer blanks, in capitals: the text itself when it
+// holds no small letter, else its copy in `upper`; blanks inside and
+// unbalanced brackets are errors. Simple loops over the bytes, which the
 // compiler runs many characters at a time.
-void prepareText(std::string_view text, Range* root, std::string& upper) {
+std::string_view prepareText(std::string_view text, Range* root, std::string& upper) {
     const std::size_t first = text.find_first_not_of(' ');
     const std::string_view trimmed =
         first == std::string_view::npos
             ? std::string_view()
             : text.substr(first, text.find_last_not_of(' ') - first + 1);
-    upper.resize(trimmed.size());
-    std::transform(trimmed.begin(), trimmed.end(), upper.begin(),
-                   [](char c) { return char(c - (c >= 'a' && c <= 'z' ? 'a' - 'A' : 0)); });
     if (trimmed.find(' ') != std::string_view::npos)
         throw EExpressionHasBlanks(engine_messages::kHasBlanks);
     if (std::count(trimmed.begin(), trimmed.end(), '(') !=
         std::count(trimmed.begin(), trimmed.end(), ')'))
         throw EMissMatchingBracket(engine_messages::kMissingBrackets);
-    *root = {0, std::int32_t(upper.size())};
+    *root = {0, std::int32_t(trimmed.size())};
+    bool small = false;
+    for (const char c : trimmed)
+        small |= c >= 'a' && c <= 'z';
+    if (!small)
+        return trimmed;
+    upper.resize(trimmed.size());
+    std::transform(trimmed.begin(), trimmed.end(), upper.begin(),
+                   [](char c) { return char(c - (c >= 'a' && c <= 'z' ? 'a' - 'A' : 0)); });
+    return upper;
 }
 
 // A term of the tree during the build, in the order it is reached.
@@ -111,14 +118,19 @@ class ListBuilder {
         throw ESyntaxError(syntaxMessage(r, stored));
     }
 
+    // The message in one piece of exactly its size: it may quote the whole text.
     std::string syntaxMessage(Range r, const StoredTexts& stored) const {
-        std::string message = engine_messages::kSyntaxPrefix;
+        const std::string_view prefix = engine_messages::kSyntaxPrefix;
+        std::string message;
         if (stored.leftSet || stored.rightSet) {
-            message += stored.leftSet ? std::string(rec_.view(stored.left)) : std::string(" ");
-            message += '\r';
-            message += stored.rightSet ? std::string(rec_.view(stored.right)) : std::string(" ");
+            const std::string_view left = stored.leftSet ? rec_.view(stored.left) : " ";
+            const std::string_view right = stored.rightSet ? rec_.view(stored.right) : " ";
+            message.reserve(prefix.size() + left.size() + 1 + right.size());
+            message.append(prefix).append(left).append(1, '\r').append(right);
         } else {
-            message += rec_.view(r);
+            const std::string_view whole = rec_.view(r);
+            message.reserve(prefix.size() + whole.size());
+            message.append(prefix).append(whole);
         }
         return message;
     }
@@ -203,15 +215,16 @@ OperationList buildWithinResources(std::string_view text, const VariableTable& v
                                    const FunctionTable& functionsTwo, bool pascalNumberformat,
                                    bool readDirect) {
     Range root;
-    // The prepared text, in storage each thread keeps (a huge one is not kept).
-    thread_local std::string prepared;
+    // A prepared copy of the text, when one is needed, in storage each thread
+    // keeps (a huge one is not kept).
+    thread_local std::string upper;
     struct Trim {
         ~Trim() {
-            if (prepared.capacity() > (std::size_t(1) << 14))
-                std::string().swap(prepared);
+            if (upper.capacity() > (std::size_t(1) << 14))
+                std::string().swap(upper);
         }
     } trim;
-    prepareText(text, &root, prepared);
+    const std::string_view prepared = prepareText(text, &root, upper);
     if (readDirect && pascalNumberformat) {
         OperationList list;
         if (ReadDirect(prepared, variables, functionsOne, functionsTwo, list))

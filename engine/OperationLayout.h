@@ -13,6 +13,8 @@ namespace qhengine {
 
 class LevelLayout {
   public:
+    // Room for counting the levels 1 to `levels` without growing on the way.
+    void reserve(std::size_t levels) { next_.reserve(levels + 1); }
     // Counting: `n` more operations at `level` (1 and up); the level's count.
     std::size_t count(int level, std::size_t n = 1) {
         if (std::size_t(level) >= next_.size())

@@ -97,7 +97,7 @@ void Recognizer::checkStack() const {
 // (see buildDepthIndexes) instead of keeping a copy.
 void Recognizer::buildShapeTables() {
     shape_ = ShapeFilter(text_, depth_, bit(kRecAdd), bit(kRecSubtract), bit(kRecMultiply),
-                         kQuotients, commaIsOperator_, heldForShape_);
+                         kQuotients, commaIsOperator_, heldForShape_, extraForShape_);
 }
 
 // A term ends with a variable, a literal, a call or a bracket, so never with an
@@ -172,30 +172,38 @@ void Recognizer::buildDepthIndexes() {
         const std::int32_t length = std::int32_t(token.size());
         const bool isComma = token == ",";
         const int shape = shapeToken(token);
-        bool sameAsShape = shape >= 0;
+        bool sharedWithShape = shape >= 0;
         std::vector<std::uint64_t>& keys = depthIndex_[slot].keys;
-        keys.reserve(occurrences_[slot]);
+        // The filter's occurrences not indexed. Both lists are reserved for
+        // every occurrence and touched only as filled (no outgrown copies).
+        std::vector<std::uint64_t> extra;
+        keys.reserve(positionsOf_[slot].size());
+        if (sharedWithShape)
+            extra.reserve(positionsOf_[slot].size());
         auto add = [&](std::int32_t p) {
             const bool indexed =
                 isComma || !(p == 0 || p + length >= n || badNeighbours(p, length));
-            if (sameAsShape &&
-                indexed != (ShapeFilter::tokenAt(text_, p, commaIsOperator_) == shape))
-                sameAsShape = false;
+            const bool loose =
+                sharedWithShape && ShapeFilter::tokenAt(text_, p, commaIsOperator_) == shape;
+            if (indexed && sharedWithShape && !loose)
+                sharedWithShape = false;
             if (indexed)
                 keys.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
+            else if (loose)
+                extra.push_back(ShapeFilter::key(depth_[std::size_t(p)], p));
         };
-        if (!nextAt_[slot].empty()) {
-            for (std::int32_t p = nextAt_[slot][0]; p < n; p = nextAt_[slot][std::size_t(p) + 1])
-                add(p);
-        } else {
-            for (const std::int32_t p : positionsOf_[slot])
-                add(p);
-        }
+        for (const std::int32_t p : positionsOf_[slot])
+            add(p);
         // In the order of positions; a text at one depth is in order already.
         if (!std::is_sorted(keys.begin(), keys.end()))
             std::sort(keys.begin(), keys.end());
-        if (sameAsShape)
+        if (sharedWithShape) {
+            if (!std::is_sorted(extra.begin(), extra.end()))
+                std::sort(extra.begin(), extra.end());
+            shapeExtra_[std::size_t(shape)] = std::move(extra);
             heldForShape_[std::size_t(shape)] = &keys;
+            extraForShape_[std::size_t(shape)] = &shapeExtra_[std::size_t(shape)];
+        }
     }
 }
 
@@ -360,30 +368,13 @@ void Recognizer::buildOccurrenceTables() {
     for (std::int32_t i = 0; i < n; ++i)
         if (const int k = tokenAt(i); k >= 0)
             positionsOf_[std::size_t(k)].push_back(i);
-    // A table by position for the tokens that are more than a quarter of the
-    // text; the positions alone, searched, for the others (a missing token has
-    // neither): a table costs 4 bytes per character, a position 4 per occurrence.
-    for (std::size_t k = 0; k < kTrackedTokens; ++k) {
-        std::vector<std::int32_t>& positions = positionsOf_[k];
-        occurrences_[k] = positions.size();
-        if (positions.size() * 4 <= std::size_t(n))
-            continue;
-        std::vector<std::int32_t>& table = nextAt_[k];
-        table.resize(std::size_t(n) + 1);
-        std::int32_t i = 0;
-        for (const std::int32_t p : positions)
-            while (i <= p)
-                table[std::size_t(i++)] = p;
-        while (i <= n)
-            table[std::size_t(i++)] = n;
-        std::vector<std::int32_t>().swap(positions);
-    }
     occurrenceTables_ = true;
 }
 
+// Searched in the token's positions: a table of the next occurrence from each
+// position would cost 4 bytes per character for each frequent token, the
+// positions cost 4 per occurrence.
 std::int32_t Recognizer::nextOccurrence(std::size_t slot, std::int32_t from) const {
-    if (!nextAt_[slot].empty())
-        return nextAt_[slot][std::size_t(from)];
     const std::vector<std::int32_t>& positions = positionsOf_[slot];
     const auto at = std::lower_bound(positions.begin(), positions.end(), from);
     return at == positions.end() ? std::int32_t(text_.size()) : *at;

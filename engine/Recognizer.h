@@ -160,12 +160,8 @@ class Recognizer {
     std::size_t maxVariableName_ = 0;
 
     std::array<std::int8_t, 256> slotOf_{};
-    // For each tracked token that the text holds often, its next occurrence
-    // from each position on (size + 1 entries); for one it holds rarely, its
-    // positions in order; for one it lacks, neither.
-    std::array<std::vector<std::int32_t>, kTrackedTokens> nextAt_;
+    // Each tracked token's positions in the text, in order.
     std::array<std::vector<std::int32_t>, kTrackedTokens> positionsOf_;
-    std::array<std::size_t, kTrackedTokens> occurrences_{}; // of each tracked token
     bool occurrenceTables_ = false;
     std::int32_t nextOccurrence(std::size_t slot, std::int32_t from) const;
     std::vector<std::int32_t> depth_;     // bracket sum before each position
@@ -185,9 +181,12 @@ class Recognizer {
         static std::int64_t depthOf(std::uint64_t key);
     };
     std::array<DepthIndex, kTrackedTokens> depthIndex_; // by slot
-    // The depth indexes that hold exactly a shape filter token's keys: the
-    // filter reads them there.
+    // The depth indexes that hold a shape filter token's keys, and the keys of
+    // its occurrences that they lack (few, such as an operator last in the
+    // text): the filter reads them there.
     ShapeFilter::HeldKeys heldForShape_{};
+    ShapeFilter::HeldKeys extraForShape_{};
+    std::array<std::vector<std::uint64_t>, ShapeFilter::kTokenCount> shapeExtra_;
 
     RangeMemo memo_;
     std::unordered_set<std::int32_t> primedEnds_; // sums whose right operands are cached

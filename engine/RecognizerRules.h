@@ -35,8 +35,8 @@ inline constexpr RecognizerId kRecognizerOrder[] = {
     kRecNegation, kRecAdd,    kRecSubtract, kRecMultiply,    kRecIntDiv,
     kRecMod,      kRecDivide, kRecPower,    kRecFunctionOne, kRecFunctionTwo};
 
-// Characters and words the recognisers search for; long texts get a
-// next-occurrence table for each, numbered in this order (characters first).
+// Characters and words the recognisers search for; long texts keep the
+// positions of each, numbered in this order (characters first).
 inline constexpr std::string_view kTrackedChars = "+-*/^(,";
 inline constexpr std::array<std::string_view, 2> kTrackedWords = {"DIV", "MOD"};
 inline constexpr std::size_t kTrackedTokens = kTrackedChars.size() + kTrackedWords.size();
@@ -69,7 +69,7 @@ struct SplitterRule {
     std::uint8_t kind;
     RecognizerSet left;
     RecognizerSet right;
-    std::int8_t slot; // its next-occurrence table
+    std::int8_t slot; // its positions' number
 };
 
 constexpr SplitterRule splitter(RecognizerId id, std::string_view token, std::uint8_t kind,

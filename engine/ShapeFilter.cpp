@@ -66,7 +66,8 @@ int ShapeFilter::tokenAt(std::string_view text, std::int32_t i, bool commaIsOper
 
 ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth,
                          RecognizerSet addBit, RecognizerSet subtractBit, RecognizerSet multiplyBit,
-                         RecognizerSet quotientBits, bool commaIsOperator, const HeldKeys& held)
+                         RecognizerSet quotientBits, bool commaIsOperator, const HeldKeys& held,
+                         const HeldKeys& extra)
     : enabled_(true), add_(addBit), subtract_(subtractBit), multiply_(multiplyBit),
       quotients_(quotientBits), size_(std::int32_t(text.size())) {
     const std::int32_t n = size_;
@@ -92,6 +93,8 @@ ShapeFilter::ShapeFilter(std::string_view text, const std::vector<std::int32_t>&
             std::sort(keys.begin(), keys.end());       // in order already
         keys_[k] = held[k] ? std::span<const std::uint64_t>(*held[k])
                            : std::span<const std::uint64_t>(keys);
+        if (held[k] && extra[k])
+            extraKeys_[k] = *extra[k];
     }
 }
 
@@ -100,21 +103,38 @@ std::uint64_t ShapeFilter::key(std::int32_t depth, std::int32_t position) {
            std::uint32_t(position);
 }
 
-std::int32_t ShapeFilter::nextAt(int token, std::int32_t i) const {
-    const std::span<const std::uint64_t> keys = keys_[std::size_t(token)];
-    const std::uint64_t from = key(depth_[i], i + 1);
+namespace {
+
+// The position of the first key from `from` on at from's depth, or `none`.
+std::int32_t firstAtDepth(std::span<const std::uint64_t> keys, std::uint64_t from,
+                          std::int32_t none) {
     const auto at = std::lower_bound(keys.begin(), keys.end(), from);
     return at != keys.end() && (*at >> 32) == (from >> 32) ? std::int32_t(std::uint32_t(*at))
-                                                           : size_;
+                                                           : none;
 }
 
-std::int32_t ShapeFilter::previousAt(int token, std::int32_t i) const {
-    const std::span<const std::uint64_t> keys = keys_[std::size_t(token)];
-    const std::uint64_t before = key(depth_[i], i);
+// The position of the last key before `before` at its depth, or -1.
+std::int32_t lastAtDepth(std::span<const std::uint64_t> keys, std::uint64_t before) {
     const auto at = std::lower_bound(keys.begin(), keys.end(), before);
     return at != keys.begin() && (*(at - 1) >> 32) == (before >> 32)
                ? std::int32_t(std::uint32_t(*(at - 1)))
                : -1;
+}
+
+} // namespace
+
+std::int32_t ShapeFilter::nextAt(int token, std::int32_t i) const {
+    const std::uint64_t from = key(depth_[i], i + 1);
+    const std::int32_t next = firstAtDepth(keys_[std::size_t(token)], from, size_);
+    const std::span<const std::uint64_t> extra = extraKeys_[std::size_t(token)];
+    return extra.empty() ? next : std::min(next, firstAtDepth(extra, from, size_));
+}
+
+std::int32_t ShapeFilter::previousAt(int token, std::int32_t i) const {
+    const std::uint64_t before = key(depth_[i], i);
+    const std::int32_t previous = lastAtDepth(keys_[std::size_t(token)], before);
+    const std::span<const std::uint64_t> extra = extraKeys_[std::size_t(token)];
+    return extra.empty() ? previous : std::max(previous, lastAtDepth(extra, before));
 }
 
 bool ShapeFilter::forbidden(RecognizerSet allowed, Token token) const {

@@ -27,17 +27,17 @@ class ShapeFilter {
     // A token's occurrence at `position`, at bracket depth `depth`, as the
     // filter orders them: by depth, then position.
     static std::uint64_t key(std::int32_t depth, std::int32_t position);
-    // Keys that the caller holds already, by token: when `held[t]` is set, it is
-    // exactly the keys of token t's loose occurrences, ordered, and stays in
-    // place for as long as the filter; the filter reads them there instead of
-    // storing its own.
+    // Keys that the caller holds already, by token: when `held[t]` is set, it
+    // and `extra[t]` (which must then be set too) are together exactly the keys
+    // of token t's loose occurrences, each ordered, and stay in place for as
+    // long as the filter; the filter reads them there instead of storing its own.
     using HeldKeys = std::array<const std::vector<std::uint64_t>*, kTokenCount>;
 
     // `depth` holds the bracket sum before each position of `text` (size + 1 entries)
     // and must outlive the filter.
     ShapeFilter(std::string_view text, const std::vector<std::int32_t>& depth, RecognizerSet addBit,
                 RecognizerSet subtractBit, RecognizerSet multiplyBit, RecognizerSet quotientBits,
-                bool commaIsOperator, const HeldKeys& held = {});
+                bool commaIsOperator, const HeldKeys& held = {}, const HeldKeys& extra = {});
     // Moved, never copied: keys_ refers to the storage of occurrences_.
     ShapeFilter(ShapeFilter&&) = default;
     ShapeFilter& operator=(ShapeFilter&&) = default;
@@ -70,6 +70,7 @@ class ShapeFilter {
     // in occurrences_, or where the caller holds them (no copy kept here).
     std::array<std::vector<std::uint64_t>, kTokenCount> occurrences_;
     std::array<std::span<const std::uint64_t>, kTokenCount> keys_;
+    std::array<std::span<const std::uint64_t>, kTokenCount> extraKeys_; // held with keys_
     const std::int32_t* depth_ = nullptr; // the bracket sum before each position
     // The nearest loose occurrence after / before position i at i's depth
     // (size_ when none after, -1 when none before).

@@ -170,7 +170,8 @@ TEST(CompilerLimits, LongLeftGroupingChainsCompile) {
 }
 
 // The shape filter answers the same whether it keeps its tokens' keys or reads
-// them where the recogniser holds them (its depth indexes).
+// them where the recogniser holds them (its depth indexes), also when those
+// lack some keys that are then held apart.
 struct ShapeTextCase {
     const char* name;
     const char* text;
@@ -192,21 +193,36 @@ TEST_P(ShapeFilterKeys, HeldKeysGiveTheSameAnswers) {
         if (const int token = ShapeFilter::tokenAt(text, i, true); token >= 0)
             keys[std::size_t(token)].push_back(ShapeFilter::key(depth[std::size_t(i)], i));
     ShapeFilter::HeldKeys held{};
+    // The same keys in two parts: every other one held, the rest apart.
+    std::array<std::vector<std::uint64_t>, ShapeFilter::kTokenCount> even, odd;
+    ShapeFilter::HeldKeys heldEven{}, heldOdd{};
     for (std::size_t k = 0; k < keys.size(); ++k) {
         std::sort(keys[k].begin(), keys[k].end());
         held[k] = &keys[k];
+        for (std::size_t i = 0; i < keys[k].size(); ++i)
+            (i % 2 == 0 ? even : odd)[k].push_back(keys[k][i]);
+        heldEven[k] = &even[k];
+        heldOdd[k] = &odd[k];
     }
     const ShapeFilter own(text, depth, 1, 2, 4, 8, true);
     const ShapeFilter reading(text, depth, 1, 2, 4, 8, true, held);
+    const ShapeFilter readingParts(text, depth, 1, 2, 4, 8, true, heldEven, heldOdd);
     std::size_t rejected = 0;
     for (const qhengine::RecognizerSet allowed : {0, 1, 2, 4, 8, 3, 15})
         for (std::int32_t begin = 0; begin < n; ++begin) {
             ASSERT_EQ(own.firstForbidden(allowed, begin), reading.firstForbidden(allowed, begin));
+            ASSERT_EQ(own.firstForbidden(allowed, begin),
+                      readingParts.firstForbidden(allowed, begin));
             for (std::int32_t end = begin + 1; end <= n; ++end) {
                 ASSERT_EQ(own.rejects(allowed, begin, end), reading.rejects(allowed, begin, end))
                     << allowed << " [" << begin << ", " << end << ")";
+                ASSERT_EQ(own.rejects(allowed, begin, end),
+                          readingParts.rejects(allowed, begin, end))
+                    << allowed << " [" << begin << ", " << end << ")";
                 ASSERT_EQ(own.firstUsefulSplit(allowed, begin, end, 1),
                           reading.firstUsefulSplit(allowed, begin, end, 1));
+                ASSERT_EQ(own.firstUsefulSplit(allowed, begin, end, 1),
+                          readingParts.firstUsefulSplit(allowed, begin, end, 1));
                 rejected += own.rejects(allowed, begin, end);
             }
         }
@@ -219,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShapeFilterKeys,
                                            ShapeTextCase{"Exponents", "1E+5-2E-3+E-1"},
                                            ShapeTextCase{"Words", "8DIV3MOD2+(7MOD(2DIV1))"},
                                            ShapeTextCase{"Commas", "MAX(1,2+3,(4,5))-MIN(1,2)"},
-                                           ShapeTextCase{"Brackets", "((1+2)*3)-(4/5)+((6))"}),
+                                           ShapeTextCase{"Brackets", "((1+2)*3)-(4/5)+((6))"},
+                                           ShapeTextCase{"OperatorsAtTheEnds", "(+1+2*3)+4-5+"}),
                          [](const ::testing::TestParamInfo<ShapeTextCase>& info) {
                              return info.param.name;
                          });

@@ -7,6 +7,7 @@
 #include "ExpressionGenerator.h"
 #include "InputFamilies.h"
 #include "MDP10Build.h"
+#include "RecognizerRules.h"
 #include "ReferenceCompiler.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +402,50 @@ TEST(DirectReader, TreesAtTheTablesLimitsReadAsTheRecognisersReadThem) {
         routes.Check(text, tally);
     EXPECT_EQ(tally.differences, 0);
     EXPECT_GE(tally.readDirect, 6); // the deep whole expressions, not left to the recognisers
+}
+
+// A reading that makes no list (the recognisers' check of a range) folds long
+// chains of + and * as it goes; what it reports must stay what the whole
+// chain is: read or declined, the forms that accept it, and whether it is plain.
+TEST(DirectReader, ReadingARangeReportsTheWholeChain) {
+    struct Row {
+        const char* name;
+        std::string text;
+        bool reads;
+        RecognizerSet forms;
+        bool plain;
+    };
+    const std::string sum = families::Cat({"1", families::Repeat("+X", 6000)});
+    const std::string product = families::Cat({"2", families::Repeat("*X", 6000)});
+    const Row rows[] = {
+        {"sum of three", "1+2+3", true, bit(kRecAdd), false},
+        {"product of three", "1*2*3", true, bit(kRecMultiply), false},
+        {"long sum", sum, true, bit(kRecAdd), false},
+        {"long product", product, true, bit(kRecMultiply), false},
+        {"products in a sum", "1*2+3*4*5+6*7", true, bit(kRecAdd), false},
+        {"sum after a product chain", "1*2*3+4", true, bit(kRecAdd), false},
+        {"difference ending a sum", "1+2+3-4", true, bit(kRecAdd), false},
+        {"quotients in a product", "1/2*3/4*5", true, bit(kRecMultiply), false},
+        {"negated power first", "-2^X*3*4", true, bit(kRecMultiply), false},
+        {"calls and brackets", "SIN(1)+MAX(1,2)+(X+1)+Y", true, bit(kRecAdd), false},
+        {"chain inside brackets", "(1+2+3)", true, bit(kRecAdd), true},
+        {"chain as an argument", "SIN(1*2*3)", true, bit(kRecFunctionOne), false},
+        {"sum ending in an operator", families::Cat({sum, "+"}), false, 0, false},
+        {"product ending in an operator", "X*Y*Z*", false, 0, false},
+        {"chain broken by a comma", "1+2+3,4", false, 0, false},
+    };
+    const ParserWithTables parser;
+    for (const Row& row : rows) {
+        RecognizerSet forms = 0;
+        bool plain = false;
+        const bool reads = ReadsAsTerm(row.text, parser.variables(), parser.functionsOne(),
+                                       parser.functionsTwo(), &forms, &plain);
+        EXPECT_EQ(reads, row.reads) << row.name;
+        if (reads && row.reads) {
+            EXPECT_EQ(forms, row.forms) << row.name;
+            EXPECT_EQ(plain, row.plain) << row.name;
+        }
+    }
 }
 
 } // namespace
