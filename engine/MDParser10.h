@@ -27,15 +27,12 @@ class TMDCustomParser {
     const std::string& Expression() const { return expression_; }
     void SetExpression(std::string_view text) { ParseExpression(text); }
 
-    // Inline, so that a run costs one call.
+    // Inline, so that a run costs one call. The run clears the flag before its
+    // first step and sets it only on a domain error: a fault leaves it false.
     ValueCell Value() {
         if (operations_.empty())
-            return 0;       // CalcError stays as the last run left it
-        calcError_ = false; // and so when the run raises a fault
-        bool error;
-        const ValueCell value = qhengine::operations::RunOperationList(operations_, error);
-        calcError_ = error;
-        return value;
+            return 0; // CalcError stays as the last run left it
+        return qhengine::operations::RunOperationList(operations_, calcError_);
     }
     bool CalcError() const { return calcError_; }
 

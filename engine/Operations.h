@@ -20,7 +20,8 @@ void PrepareToRun(OperationList& list);
 // Runs a list once (preparing it first if it has not been). The operations run in order until the
 // last one or until one finds its operands outside its domain; then `error` is set and the value is
 // the next operation's result cell (not run), or the failed one's own when it is the last.
-// Floating-point faults propagate and stop the run.
+// Floating-point faults propagate and stop the run; `error` is cleared before the first operation,
+// so a fault leaves it false.
 //
 // The arithmetic kinds and the built-in functions run inline on operand values
 // and hand their result to the next operation in a register (reading back an
