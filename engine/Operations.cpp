@@ -1005,7 +1005,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
 // What follows every step that made r: its store, where the result can be
 // read, and the run's end at the last step.
 #define QH_AFTER_STEP()                                                                            \
-    if (s->after) {                                                      \
+    if (s->after) {                                                                                \
         if (s->after & RunStep::kStoreResult)                                                      \
             *s->result = r;                                                                        \
         if (s->after & RunStep::kLastStep) {                                                       \
