@@ -608,33 +608,29 @@ constexpr auto kPairVariants = [] {
     return table;
 }();
 
+// The kinds and built-in functions with a handler for each source of their
+// operands: the first of those handlers (operands from their cells), and
+// whether it has one for each pair of sources (QH_PAIRS) or for each single
+// source (QH_ONE).
+struct SourcedHandlers {
+    std::uint8_t code;
+    std::uint8_t first;
+    bool pairs;
+};
+constexpr SourcedHandlers kSourcedHandlers[] = {
+    {kAdd, kAddMM, true},     {kSubtract, kSubMM, true},       {kMultiply, kMulMM, true},
+    {kDivide, kDivMM, true},  {kNegate, kNegM, false},         {kSquare, kSqrM, false},
+    {kCube, kCubeM, false},   {kFourthPower, kFourthM, false}, {kMinCode, kMinMM, true},
+    {kMaxCode, kMaxMM, true}, {kSqrtCode, kSqrtM, false},      {kAbsCode, kAbsM, false},
+};
+
 // The handler of a step whose operands come from `first` and `second`.
 inline std::uint8_t handlerFor(std::uint8_t code, Source first, Source second) {
+    for (const SourcedHandlers& kind : kSourcedHandlers)
+        if (kind.code == code)
+            return std::uint8_t(kind.first +
+                                (kind.pairs ? kPairVariants[first][second] : oneVariant(first)));
     switch (code) {
-    case kAdd:
-        return std::uint8_t(kAddMM + kPairVariants[first][second]);
-    case kSubtract:
-        return std::uint8_t(kSubMM + kPairVariants[first][second]);
-    case kMultiply:
-        return std::uint8_t(kMulMM + kPairVariants[first][second]);
-    case kDivide:
-        return std::uint8_t(kDivMM + kPairVariants[first][second]);
-    case kNegate:
-        return std::uint8_t(kNegM + oneVariant(first));
-    case kSquare:
-        return std::uint8_t(kSqrM + oneVariant(first));
-    case kCube:
-        return std::uint8_t(kCubeM + oneVariant(first));
-    case kFourthPower:
-        return std::uint8_t(kFourthM + oneVariant(first));
-    case kMinCode:
-        return std::uint8_t(kMinMM + kPairVariants[first][second]);
-    case kMaxCode:
-        return std::uint8_t(kMaxMM + kPairVariants[first][second]);
-    case kSqrtCode:
-        return std::uint8_t(kSqrtM + oneVariant(first));
-    case kAbsCode:
-        return std::uint8_t(kAbsM + oneVariant(first));
     case kSineKeepingCosine:
     case kCosineKeepingSine:
         return kSinCosPair;

@@ -93,6 +93,22 @@ bool finishingLooksAt(std::uint64_t word) {
     return hasByte(word, '%') || hasByte(lower, 'p') || hasByte(lower, 'l');
 }
 
+// Copies whole eight-byte words from `in` at `i` to `out` at `kept` while
+// `looksAt` finds no byte in them that needs a look, up to `end`. The word is
+// loaded before it is stored, so `out` may be `in` with `kept` not beyond `i`.
+template <class LooksAt>
+inline void copyPlainWords(const char* in, std::size_t& i, std::size_t end, char* out,
+                           std::size_t& kept, LooksAt looksAt) {
+    while (end - i >= 8) {
+        const std::uint64_t word = loadWord(in + i);
+        if (looksAt(word))
+            return;
+        std::memcpy(out + kept, &word, sizeof word);
+        kept += 8;
+        i += 8;
+    }
+}
+
 std::string_view trimmed(std::string_view text) {
     std::size_t first = 0, last = text.size();
     while (first < last && isControlOrBlank(text[first]))
@@ -112,14 +128,8 @@ std::string GatherSheetText(std::string_view text) {
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
         // Outside comments, runs of digits and operators eight bytes at a time.
-        while (!comment && n - i >= 8) {
-            const std::uint64_t word = loadWord(text.data() + i);
-            if (gatheringLooksAt(word))
-                break;
-            std::memcpy(out + kept, &word, sizeof word);
-            kept += 8;
-            i += 8;
-        }
+        if (!comment)
+            copyPlainWords(text.data(), i, n, out, kept, gatheringLooksAt);
         if (i == n)
             break;
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -157,14 +167,7 @@ std::string FinishGathering(std::string joined) {
     bool substitute = false;
     for (std::size_t i = first; i < last; ++i) {
         // Eight bytes at a time while none is to be dropped or substituted.
-        while (last - i >= 8) {
-            const std::uint64_t word = loadWord(out + i);
-            if (finishingLooksAt(word))
-                break;
-            std::memcpy(out + kept, &word, sizeof word);
-            kept += 8;
-            i += 8;
-        }
+        copyPlainWords(out, i, last, out, kept, finishingLooksAt);
         if (i == last)
             break;
         const char c = out[i];
