@@ -915,19 +915,13 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
     ValueCell p = 0;
     ValueCell next; // the step's result, before it becomes r
     bool outside = false;
-#define QH_kAdd(x, y) added<Checked>(x, y)
-#define QH_kSub(x, y) subtracted<Checked>(x, y)
-#define QH_kMul(x, y) multiplied<Checked>(x, y)
-#define QH_kDiv(x, y) divided<Checked>(x, y, outside)
-#define QH_COMPUTE_kAdd(x, y)                                                                      \
-    next = QH_kAdd(x, y);                                                                          \
+// A step whose result goes on to the store (and, unchecked, into the sum).
+#define QH_STORED(value)                                                                           \
+    next = value;                                                                                  \
     goto store
-#define QH_COMPUTE_kSub(x, y)                                                                      \
-    next = QH_kSub(x, y);                                                                          \
-    goto store
-#define QH_COMPUTE_kMul(x, y)                                                                      \
-    next = QH_kMul(x, y);                                                                          \
-    goto store
+#define QH_COMPUTE_kAdd(x, y) QH_STORED(added<Checked>(x, y))
+#define QH_COMPUTE_kSub(x, y) QH_STORED(subtracted<Checked>(x, y))
+#define QH_COMPUTE_kMul(x, y) QH_STORED(multiplied<Checked>(x, y))
 // A finite quotient needs neither the divisor's test nor the result's check
 // (a division by zero gives an infinity or a NaN); any other is made again as
 // divided() makes it.
@@ -938,7 +932,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
         const ValueCell zeroIfFinite = next - next;                                                \
         if (__builtin_expect(zeroIfFinite == zeroIfFinite, 1))                                     \
             goto quotient;                                                                         \
-        next = QH_kDiv(dividend, divisor);                                                         \
+        next = divided<Checked>(dividend, divisor, outside);                                       \
         goto divided;                                                                              \
     }
 #define QH_PAIR_CASE(op, pair, x, y)                                                               \
@@ -948,22 +942,10 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
-#define QH_kNeg(x) -(x)
-#define QH_kSqr(x) squared<Checked>(x)
-#define QH_kCube(x) cubed<Checked>(x)
-#define QH_kFourth(x) fourthPowered<Checked>(x)
-#define QH_ONE_COMPUTE_kNeg(x)                                                                     \
-    next = QH_kNeg(x);                                                                             \
-    goto store
-#define QH_ONE_COMPUTE_kSqr(x)                                                                     \
-    next = QH_kSqr(x);                                                                             \
-    goto store
-#define QH_ONE_COMPUTE_kCube(x)                                                                    \
-    next = QH_kCube(x);                                                                            \
-    goto store
-#define QH_ONE_COMPUTE_kFourth(x)                                                                  \
-    next = QH_kFourth(x);                                                                          \
-    goto store
+#define QH_ONE_COMPUTE_kNeg(x) QH_STORED(-(x))
+#define QH_ONE_COMPUTE_kSqr(x) QH_STORED(squared<Checked>(x))
+#define QH_ONE_COMPUTE_kCube(x) QH_STORED(cubed<Checked>(x))
+#define QH_ONE_COMPUTE_kFourth(x) QH_STORED(fourthPowered<Checked>(x))
 // The built-in functions computed inline as fnMin, fnMax, fnSqrt and fnAbs
 // compute them.
 #define QH_COMPUTE_kMin(x, y)                                                                      \
@@ -1164,19 +1146,12 @@ failed:
 #undef QH_ONE_COMPUTE_kCube
 #undef QH_ONE_COMPUTE_kSqr
 #undef QH_ONE_COMPUTE_kNeg
-#undef QH_kFourth
-#undef QH_kCube
-#undef QH_kSqr
-#undef QH_kNeg
 #undef QH_PAIR_CASE
 #undef QH_COMPUTE_kDiv
 #undef QH_COMPUTE_kMul
 #undef QH_COMPUTE_kSub
 #undef QH_COMPUTE_kAdd
-#undef QH_kDiv
-#undef QH_kMul
-#undef QH_kSub
-#undef QH_kAdd
+#undef QH_STORED
 }
 
 // Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
