@@ -26,6 +26,9 @@ struct RunStep {
     std::uint8_t after = 0;
     static constexpr std::uint8_t kStoreResult = 1;
     static constexpr std::uint8_t kLastStep = 2;
+    // In a lean run (a short list that computes inline), the result is tested
+    // for a fault before anything else follows (see markVerifications).
+    static constexpr std::uint8_t kVerify = 4;
     // Each operand's cell, or, for a literal that a double holds exactly, its
     // value (a double loads faster than an extended value); `first` and
     // `second` tell which.
@@ -47,12 +50,12 @@ struct RunRecord {
     bool uncheckedAllowed = false;
     // Every step computes inline: no library function, no routine of its own.
     bool inlineOnly = false;
-    // A prepared list that only runs checked: which runner takes it at once
+    // A prepared list that never runs unchecked: which runner takes it at once
     // (kNotDirect for a list not prepared, and for one that may run unchecked).
     std::uint8_t direct = kNotDirect;
     static constexpr std::uint8_t kNotDirect = 0;
     static constexpr std::uint8_t kDirectChecked = 1;
-    static constexpr std::uint8_t kDirectInline = 2;
+    static constexpr std::uint8_t kDirectInline = 2; // runs lean
     // The last run completed without error or fault, on these values of the
     // cells it reads that the list does not own (the variables).
     bool clean = false;

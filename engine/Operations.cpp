@@ -755,6 +755,67 @@ bool canFail(const RunStep& step) {
     }
 }
 
+// Which results a lean run tests for a fault (RunStep::kVerify). A lean run
+// tests no result where it is made: an infinity or a NaN reaches every later
+// result computed from it (sums, differences, products, a dividend, powers,
+// negation, square roots and absolute values keep it), and one found not finite
+// makes the run again, checked, from the start, which raises the fault where it
+// arises. A result that may carry a fault not yet found (an arithmetic result,
+// or one computed from such) is tested where the fault could be lost or come
+// too late:
+// - the run's value, and a result that goes to its cell (a later failed run
+//   returns that cell, which the checked run would not have reached);
+// - every result still waiting to be read at such a step, and before MIN, MAX
+//   and the built-in functions, which may drop an infinity or a NaN, or raise
+//   a fault of their own first.
+// A division tests its divisor and quotient itself; a step that fails makes
+// the run again checked. `numbers` holds each step's operand and result cells
+// by number (PrepareToRun).
+void markVerifications(std::vector<RunStep>& steps, const std::uint32_t* numbers,
+                       std::size_t cells) {
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    const std::size_t count = steps.size();
+    // The step whose result each operand is (kNone for a variable or a literal),
+    // and the last step that reads each result.
+    std::vector<std::uint32_t> writer(cells, kNone);
+    std::vector<std::uint32_t> made(2 * count, kNone);
+    std::vector<std::uint32_t> lastRead(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            const std::uint32_t cell = numbers[3 * i + side];
+            if (cell < cells && writer[cell] != kNone) {
+                made[2 * i + side] = writer[cell];
+                lastRead[writer[cell]] = std::uint32_t(i);
+            }
+        }
+        if (numbers[3 * i + 2] < cells)
+            writer[numbers[3 * i + 2]] = std::uint32_t(i);
+    }
+    std::vector<std::uint8_t> mayCarry(count); // a fault not yet found
+    for (std::size_t k = 0; k < count; ++k) {
+        RunStep& step = steps[k];
+        const std::uint8_t handler = step.handler;
+        const bool ends = step.after != 0; // stores its result, or is the last
+        const bool hides = (handler >= kMinMM && handler < kSqrtM) || handler >= kBuiltIns0;
+        // Results waiting: made before k and read at k (by a step that may hide
+        // them) or after it.
+        if (ends || hides)
+            for (std::size_t i = 0; i < k; ++i)
+                if (mayCarry[i] && (lastRead[i] > k || (hides && lastRead[i] == k))) {
+                    steps[i].after |= RunStep::kVerify;
+                    mayCarry[i] = false;
+                }
+        const bool makesFaults = handler < kDivMM || (handler >= kSqrM && handler < kMinMM);
+        const bool tested = handler >= kDivMM && handler < kNegM; // a division
+        mayCarry[k] = !tested && (makesFaults || (made[2 * k] != kNone && mayCarry[made[2 * k]]) ||
+                                  (made[2 * k + 1] != kNone && mayCarry[made[2 * k + 1]]));
+        if (ends && mayCarry[k]) {
+            step.after |= RunStep::kVerify;
+            mayCarry[k] = false;
+        }
+    }
+}
+
 } // namespace
 
 void PrepareToRun(OperationList& list) {
@@ -850,6 +911,8 @@ void PrepareToRun(OperationList& list) {
                 record.inputs.emplace_back(cell, 0);
         }
     }
+    if (record.direct == RunRecord::kDirectInline)
+        markVerifications(steps, numbers.get(), written.size());
 }
 
 namespace {
@@ -902,16 +965,30 @@ template <bool Checked> inline ValueCell fourthPowered(ValueCell a) {
         return (a * a) * (a * a);
 }
 
-// Runs the steps; an unchecked run leaves the sum of its results in `sum`, also
-// when an operation fails. Without `Calls`, the list's steps all compute inline
+// How a run finds faults: each result checked where it is made (kChecked); the
+// sum of the results tested at the end (kSummed, an unchecked run: see
+// RunOperationList), which then leaves the sum in `sum`, also when an
+// operation fails; or the results that RunStep::kVerify marks tested (kLean,
+// for the short lists that compute inline: see markVerifications).
+enum class RunMode { kChecked, kSummed, kLean };
+
+ValueCell runStepsInline(const RunStep* s, bool& error);
+
+// Runs the steps. Without `Calls`, the list's steps all compute inline
 // (RunRecord::inlineOnly): the run then needs no room for a call's values.
-template <bool Checked, bool Calls = true>
+template <RunMode Mode, bool Calls = true>
 inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
+    constexpr bool Checked = Mode == RunMode::kChecked; // each result where it is made
+    constexpr bool Summed = Mode == RunMode::kSummed;
+    constexpr bool Lean = Mode == RunMode::kLean;
+    // The summed run keeps its sum where the others keep the third result.
+    constexpr bool KeepsThird = !Summed;
+    const RunStep* const first = s; // where a lean run starts again, checked
     ValueCell total = 0;
     ValueCell r = 0; // the latest result, handed on
     ValueCell q = 0; // the result before it
     // The result before that; the lists that run unchecked take nothing from it
-    // (PrepareToRun), and their unchecked run does not keep it.
+    // (PrepareToRun), and their summed run does not keep it.
     ValueCell p = 0;
     ValueCell next; // the step's result, before it becomes r
     bool outside = false;
@@ -924,20 +1001,27 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
 #define QH_COMPUTE_kMul(x, y) QH_STORED(multiplied<Checked>(x, y))
 // A finite quotient needs neither the divisor's test nor the result's check
 // (a division by zero gives an infinity or a NaN); any other is made again as
-// divided() makes it.
+// divided() makes it. A lean run also tests the divisor (a finite quotient of an
+// infinite one would hide its fault), and leaves any other to the checked run.
 #define QH_COMPUTE_kDiv(x, y)                                                                      \
     {                                                                                              \
         const ValueCell dividend = x, divisor = y;                                                 \
         next = dividend / divisor;                                                                 \
-        const ValueCell zeroIfFinite = next - next;                                                \
-        if (__builtin_expect(zeroIfFinite == zeroIfFinite, 1))                                     \
-            goto quotient;                                                                         \
-        next = divided<Checked>(dividend, divisor, outside);                                       \
-        goto divided;                                                                              \
+        if constexpr (Lean) {                                                                      \
+            if (__builtin_expect(next - next == divisor - divisor, 1))                             \
+                goto quotient;                                                                     \
+            goto again;                                                                            \
+        } else {                                                                                   \
+            const ValueCell zeroIfFinite = next - next;                                            \
+            if (__builtin_expect(zeroIfFinite == zeroIfFinite, 1))                                 \
+                goto quotient;                                                                     \
+            next = divided<Checked>(dividend, divisor, outside);                                   \
+            goto divided;                                                                          \
+        }                                                                                          \
     }
 #define QH_PAIR_CASE(op, pair, x, y)                                                               \
     case op##pair:                                                                                 \
-        if constexpr (Checked || !pairTakesThird(op##pair - op##MM)) {                             \
+        if constexpr (KeepsThird || !pairTakesThird(op##pair - op##MM)) {                          \
             QH_COMPUTE_##op(x, y);                                                                 \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
@@ -975,19 +1059,25 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
     }
 #define QH_ONE_CASE(op, source, x)                                                                 \
     case op##source:                                                                               \
-        if constexpr (Checked || op##source - op##M != oneVariant(kFromThirdRegister)) {           \
+        if constexpr (KeepsThird || op##source - op##M != oneVariant(kFromThirdRegister)) {        \
             QH_ONE_COMPUTE_##op(x);                                                                \
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
-// What follows every step that made r: its store, where the result can be
-// read, and the run's end at the last step.
+// What follows every step that made r: in a lean run its test where marked,
+// then its store, where the result can be read, and the run's end at the last step.
 #define QH_AFTER_STEP()                                                                            \
     if (s->after) {                                                                                \
+        if constexpr (Lean) {                                                                      \
+            const ValueCell zeroIfFinite = r - r;                                                  \
+            if ((s->after & RunStep::kVerify) &&                                                   \
+                __builtin_expect(!(zeroIfFinite == zeroIfFinite), 0))                              \
+                goto again;                                                                        \
+        }                                                                                          \
         if (s->after & RunStep::kStoreResult)                                                      \
             *s->result = r;                                                                        \
         if (s->after & RunStep::kLastStep) {                                                       \
-            if constexpr (!Checked)                                                                \
+            if constexpr (Summed)                                                                  \
                 sum = total;                                                                       \
             return r;                                                                              \
         }                                                                                          \
@@ -1016,7 +1106,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
             r = *s->result;
             q = p = 0;
             if (s->after & RunStep::kLastStep) {
-                if constexpr (!Checked)
+                if constexpr (Summed)
                     sum = total;
                 return r;
             }
@@ -1070,7 +1160,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
             if (op.ErrorFlag)
                 goto failed;
             if (s->after & RunStep::kLastStep) {
-                if constexpr (!Checked)
+                if constexpr (Summed)
                     sum = total;
                 return *s->result;
             }
@@ -1098,44 +1188,55 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
             goto failed;
         goto inlineKept;
     inlineChecked:
-        // Within its domain: the flag cleared after a failed run (an unchecked
-        // run follows a clean one, which left it clear).
-        if constexpr (Checked)
+        // Within its domain: the flag cleared after a failed run (a summed run
+        // follows a clean one, which left it clear).
+        if constexpr (!Summed)
             s->op->ErrorFlag = false;
     inlineKept:
         // A function defined everywhere never sets its flag.
-        if constexpr (Checked)
+        if constexpr (KeepsThird)
             p = q;
         q = r;
         r = next;
         QH_AFTER_STEP();
         continue;
     quotient:
-        // A division's flag, cleared after a failed run; an unchecked run
-        // follows a clean one, which left it clear.
-        if constexpr (Checked)
+        // A division's flag, cleared after a failed run; a summed run follows
+        // a clean one, which left it clear.
+        if constexpr (!Summed)
             s->op->ErrorFlag = false;
         goto store;
     divided:
+        __attribute__((unused)); // not in a lean run
         // Only the steps that can find their operands outside the domain write
         // the flag; the others never set it.
         s->op->ErrorFlag = outside;
         if (outside)
             goto failed;
     store:
-        if constexpr (Checked)
+        if constexpr (KeepsThird)
             p = q;
         q = r;
         r = next;
-        if constexpr (!Checked)
+        if constexpr (Summed)
             total += r;
         QH_AFTER_STEP();
     }
 failed:
+    if constexpr (Lean)
+        goto again; // an earlier fault, not yet found, would come first
     error = true;
-    if constexpr (!Checked)
+    if constexpr (Summed)
         sum = total;
     return *(s->after & RunStep::kLastStep ? s : s + 1)->result;
+again:
+    __attribute__((unused)); // reached only in a lean run
+    if constexpr (Lean) {
+        error = false;
+        return runStepsInline(first, error);
+    } else {
+        __builtin_unreachable();
+    }
 #undef QH_AFTER_STEP
 #undef QH_ONE_CASE
 #undef QH_ONE_COMPUTE_kSqrt
@@ -1163,17 +1264,22 @@ void saveInputs(RunRecord& record) {
 // The unchecked run out of line, so that the exception handling around it keeps
 // no values in memory.
 [[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, bool& error, ValueCell& sum) {
-    return runSteps<false>(s, error, sum);
+    return runSteps<RunMode::kSummed>(s, error, sum);
 }
 
 // A checked run (which leaves no sum).
 ValueCell runStepsChecked(const RunStep* s, bool& error) {
     ValueCell unused;
-    return runSteps<true>(s, error, unused);
+    return runSteps<RunMode::kChecked>(s, error, unused);
 }
-ValueCell runStepsInline(const RunStep* s, bool& error) {
+// Out of line: the lean run calls it only to start again.
+[[gnu::noinline]] ValueCell runStepsInline(const RunStep* s, bool& error) {
     ValueCell unused;
-    return runSteps<true, false>(s, error, unused);
+    return runSteps<RunMode::kChecked, false>(s, error, unused);
+}
+ValueCell runStepsLean(const RunStep* s, bool& error) {
+    ValueCell unused;
+    return runSteps<RunMode::kLean, false>(s, error, unused);
 }
 // A checked run of a list, by the runner that fits it.
 ValueCell runStepsChecked(const RunRecord& record, const RunStep* s, bool& error) {
@@ -1220,6 +1326,8 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
     }
     RunRecord& record = list.runRecord();
     const std::vector<RunStep>& steps = list.runSteps();
+    if (record.direct == RunRecord::kDirectInline)
+        return runStepsLean(steps.data(), error);
     if (!record.uncheckedAllowed)
         return runStepsChecked(record, steps.data(), error);
     if (!record.clean)
@@ -1249,13 +1357,15 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
 // results, finite when every result is, tells at the end whether any operation
 // may have raised a fault (an infinity or a NaN, or a sum beyond the range), and
 // only then is the run made again, checked (runAgainChecked). Division by zero
-// is tested before it is made, as in a checked run.
+// is tested before it is made, as in a checked run. A shorter list whose steps
+// all compute inline runs lean: it tests only the results that markVerifications
+// chose, and runs again checked from the start when one is not finite.
 ValueCell RunOperationList(OperationList& list, bool& error) {
     error = false;
-    // A prepared list that only runs checked goes straight to its steps (a tail call).
+    // A prepared list that never runs unchecked goes straight to its steps (a tail call).
     switch (list.runRecord().direct) {
     case RunRecord::kDirectInline:
-        return runStepsInline(list.runSteps().data(), error);
+        return runStepsLean(list.runSteps().data(), error);
     case RunRecord::kDirectChecked:
         return runStepsChecked(list.runSteps().data(), error);
     default:

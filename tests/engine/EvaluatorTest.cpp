@@ -138,8 +138,8 @@ bool Observable(const std::vector<OperationRecord>& ops, std::size_t i) {
 
 // Variable values for consecutive runs: ordinary values, zeros (divisions and
 // remainders outside their domain), negatives (roots, logarithms), values that
-// overflow when multiplied, infinities and a NaN, and ordinary values again
-// after them.
+// overflow when multiplied (X alone, too), infinities and a NaN, and ordinary
+// values again after them.
 struct Setting {
     ValueCell x, y, a;
 };
@@ -149,6 +149,7 @@ constexpr Setting kSettings[] = {
     {2, 0, -1},
     {-4, 0.5L, 0},
     {1E3000L, 1E3000L, 2},
+    {1E3000L, 1.5L, 2},
     {0.75L, -2, 1E-3000L},
     {0, 0, 0},
     {3, 7, 11},
@@ -250,6 +251,18 @@ INSTANTIATE_TEST_SUITE_P(
         "SQRT(X*Y)+SQRT((X+1)*(Y+1))-ABS((X-1)*(Y-1))",
         "(X+1)*(X+2)*(X+3)*(X+4)*(X+5)*(X+6)*(X+7)*(X+8)/(Y-A)"),
     ExpressionName());
+
+// Short lists that compute inline test few results for a fault: an overflow
+// (X*X with X = 1E3000) must still be raised, and raised first, where it is
+// hidden by a divisor, by MIN, MAX and the built-in functions, turned into a
+// NaN, or still waiting to be read when a later result goes to its cell.
+INSTANTIATE_TEST_SUITE_P(FaultsFoundLate, EvaluatorAgreesWithRoutines,
+                         ::testing::Values("-(X*X)", "ABS(X*Y)", "SQRT(X*X)", "1/(X*X)+2",
+                                           "(X*X)/(Y*Y)", "X*X-X*X", "MIN(X*X,2)+1", "MAX(X*X,Y)-X",
+                                           "HEAV(X*Y)+1", "SIGN(X*X-Y*Y)", "(X*X+1)+(1/Y+Y*Y)",
+                                           "(X*X+1)*(1/Y+Y*Y)", "(X*Y-1)-(SQRT(A)+Y*Y)",
+                                           "(X*X+1)/(1/Y+2)"),
+                         ExpressionName());
 
 TEST(EvaluatorAgreesWithRoutines, OnGeneratedExpressions) {
     int compared = 0, differences = 0;
