@@ -768,9 +768,9 @@ bool canFail(const RunStep& step) {
 // - every result still waiting to be read at such a step, and before MIN, MAX
 //   and the built-in functions, which may drop an infinity or a NaN, or raise
 //   a fault of their own first.
-// A division tests its divisor and quotient itself; a step that fails makes
-// the run again checked. `numbers` holds each step's operand and result cells
-// by number (PrepareToRun).
+// A division tests its divisor and quotient itself, a square root its root;
+// a step that fails makes the run again checked. `numbers` holds each step's operand and result
+// cells by number (PrepareToRun).
 void markVerifications(std::vector<RunStep>& steps, const std::uint32_t* numbers,
                        std::size_t cells) {
     constexpr std::uint32_t kNone = UINT32_MAX;
@@ -806,7 +806,9 @@ void markVerifications(std::vector<RunStep>& steps, const std::uint32_t* numbers
                     mayCarry[i] = false;
                 }
         const bool makesFaults = handler < kDivMM || (handler >= kSqrM && handler < kMinMM);
-        const bool tested = handler >= kDivMM && handler < kNegM; // a division
+        // A division and a square root test their own results.
+        const bool tested =
+            (handler >= kDivMM && handler < kNegM) || (handler >= kSqrtM && handler <= kSqrtP);
         mayCarry[k] = !tested && (makesFaults || (made[2 * k] != kNone && mayCarry[made[2 * k]]) ||
                                   (made[2 * k + 1] != kNone && mayCarry[made[2 * k + 1]]));
         if (ends && mayCarry[k]) {
@@ -974,6 +976,13 @@ enum class RunMode { kChecked, kSummed, kLean };
 
 ValueCell runStepsInline(const RunStep* s, bool& error);
 
+// The processor's square root, as sqrtl computes it for a radicand in its
+// domain, without the library's call for one outside it (which sets errno).
+inline ValueCell processorSqrt(ValueCell radicand) {
+    asm("fsqrt" : "+t"(radicand));
+    return radicand;
+}
+
 // Runs the steps. Without `Calls`, the list's steps all compute inline
 // (RunRecord::inlineOnly): the run then needs no room for a call's values.
 template <RunMode Mode, bool Calls = true>
@@ -1047,9 +1056,17 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
 #define QH_ONE_COMPUTE_kAbs(x)                                                                     \
     next = std::fabs(x);                                                                           \
     goto inlineKept
+// A lean run tests the root alone: a negative radicand gives a NaN, and an
+// infinite or NaN radicand its own kind; the checked run then decides.
 #define QH_ONE_COMPUTE_kSqrt(x)                                                                    \
     {                                                                                              \
         const ValueCell radicand = x;                                                              \
+        if constexpr (Lean) {                                                                      \
+            next = processorSqrt(radicand);                                                        \
+            if (__builtin_expect(next - next == next - next, 1))                                   \
+                goto inlineChecked;                                                                \
+            goto again;                                                                            \
+        }                                                                                          \
         if (radicand < 0) {                                                                        \
             s->op->ErrorFlag = true;                                                               \
             goto failed;                                                                           \
