@@ -29,6 +29,10 @@ struct RunStep {
     // In a lean run (a short list that computes inline), the result is tested
     // for a fault before anything else follows (see markVerifications).
     static constexpr std::uint8_t kVerify = 4;
+    // The last step of a lean list whose value a later failed run can return:
+    // only a checked run stores it; a lean run keeps its inputs instead
+    // (RunRecord::lastFromInputs).
+    static constexpr std::uint8_t kStoreWhenChecked = 8;
     // Each operand's cell, or, for a literal that a double holds exactly, its
     // value (a double loads faster than an extended value); `first` and
     // `second` tell which.
@@ -57,8 +61,12 @@ struct RunRecord {
     static constexpr std::uint8_t kDirectChecked = 1;
     static constexpr std::uint8_t kDirectInline = 2; // runs lean
     // The last run completed without error or fault, on these values of the
-    // cells it reads that the list does not own (the variables).
+    // cells it reads that the list does not own (the variables). For a list
+    // with lastFromInputs: the latest run that completed did, on these values.
     bool clean = false;
+    // A lean list that stores no result but the last, and that one only in a
+    // checked run: a run that fails makes it again from the inputs kept.
+    bool lastFromInputs = false;
     std::vector<std::pair<ValueCell*, ValueCell>> inputs;
 };
 

@@ -913,8 +913,18 @@ void PrepareToRun(OperationList& list) {
                 record.inputs.emplace_back(cell, 0);
         }
     }
-    if (record.direct == RunRecord::kDirectInline)
+    if (record.direct == RunRecord::kDirectInline) {
         markVerifications(steps, numbers.get(), written.size());
+        // The last step's cell is read only by a later run that fails; when no
+        // other result goes to its cell, a lean run keeps its inputs instead (two
+        // integer moves each, where an extended store is a slow microcoded one).
+        record.lastFromInputs =
+            std::none_of(steps.begin(), steps.end() - 1,
+                         [](const RunStep& step) { return step.after & RunStep::kStoreResult; });
+        if (record.lastFromInputs)
+            steps.back().after = std::uint8_t((steps.back().after & ~RunStep::kStoreResult) |
+                                              RunStep::kStoreWhenChecked);
+    }
 }
 
 namespace {
@@ -976,6 +986,14 @@ enum class RunMode { kChecked, kSummed, kLean };
 
 ValueCell runStepsInline(const RunStep* s, bool& error);
 
+// Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
+void saveInputs(RunRecord& record) {
+    for (auto& [cell, saved] : record.inputs)
+        CopyValue(saved, *cell);
+}
+
+ValueCell runLeanAgain(const RunStep* steps, bool& error, RunRecord& record);
+
 // The processor's square root, as sqrtl computes it for a radicand in its
 // domain, without the library's call for one outside it (which sets errno).
 inline ValueCell processorSqrt(ValueCell radicand) {
@@ -985,8 +1003,10 @@ inline ValueCell processorSqrt(ValueCell radicand) {
 
 // Runs the steps. Without `Calls`, the list's steps all compute inline
 // (RunRecord::inlineOnly): the run then needs no room for a call's values.
+// A lean run takes its list's record (`record`).
 template <RunMode Mode, bool Calls = true>
-inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
+inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
+                          RunRecord* record = nullptr) {
     constexpr bool Checked = Mode == RunMode::kChecked; // each result where it is made
     constexpr bool Summed = Mode == RunMode::kSummed;
     constexpr bool Lean = Mode == RunMode::kLean;
@@ -1091,11 +1111,18 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum) {
                 __builtin_expect(!(zeroIfFinite == zeroIfFinite), 0))                              \
                 goto again;                                                                        \
         }                                                                                          \
-        if (s->after & RunStep::kStoreResult)                                                      \
+        if (s->after &                                                                             \
+            (Lean ? RunStep::kStoreResult : RunStep::kStoreResult | RunStep::kStoreWhenChecked))   \
             *s->result = r;                                                                        \
         if (s->after & RunStep::kLastStep) {                                                       \
             if constexpr (Summed)                                                                  \
                 sum = total;                                                                       \
+            if constexpr (Lean) {                                                                  \
+                if (s->after & RunStep::kStoreWhenChecked) {                                       \
+                    saveInputs(*record);                                                           \
+                    record->clean = true;                                                          \
+                }                                                                                  \
+            }                                                                                      \
             return r;                                                                              \
         }                                                                                          \
     }
@@ -1249,8 +1276,7 @@ failed:
 again:
     __attribute__((unused)); // reached only in a lean run
     if constexpr (Lean) {
-        error = false;
-        return runStepsInline(first, error);
+        return runLeanAgain(first, error, *record);
     } else {
         __builtin_unreachable();
     }
@@ -1272,12 +1298,6 @@ again:
 #undef QH_STORED
 }
 
-// Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
-void saveInputs(RunRecord& record) {
-    for (auto& [cell, saved] : record.inputs)
-        CopyValue(saved, *cell);
-}
-
 // The unchecked run out of line, so that the exception handling around it keeps
 // no values in memory.
 [[gnu::noinline]] ValueCell runUnchecked(const RunStep* s, bool& error, ValueCell& sum) {
@@ -1294,9 +1314,31 @@ ValueCell runStepsChecked(const RunStep* s, bool& error) {
     ValueCell unused;
     return runSteps<RunMode::kChecked, false>(s, error, unused);
 }
-ValueCell runStepsLean(const RunStep* s, bool& error) {
+ValueCell runStepsLean(RunRecord& record, const RunStep* s, bool& error) {
     ValueCell unused;
-    return runSteps<RunMode::kLean, false>(s, error, unused);
+    return runSteps<RunMode::kLean, false>(s, error, unused, &record);
+}
+
+// A lean run found a fault or a failure: the run is made again checked, which
+// raises the fault where it arises or fails where the list fails. A list whose
+// lean runs leave the last step's cell out first gets it back as the latest run
+// that completed left it, from that run's inputs.
+[[gnu::noinline]] ValueCell runLeanAgain(const RunStep* steps, bool& error, RunRecord& record) {
+    if (record.lastFromInputs && record.clean) {
+        for (auto& [cell, saved] : record.inputs)
+            std::swap(*cell, saved);
+        bool completed = false; // it did before, on these values
+        runStepsInline(steps, completed);
+        for (auto& [cell, saved] : record.inputs)
+            std::swap(*cell, saved);
+    }
+    error = false;
+    const ValueCell value = runStepsInline(steps, error);
+    if (record.lastFromInputs && !error) {
+        saveInputs(record);
+        record.clean = true;
+    }
+    return value;
 }
 // A checked run of a list, by the runner that fits it.
 ValueCell runStepsChecked(const RunRecord& record, const RunStep* s, bool& error) {
@@ -1344,7 +1386,7 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
     const std::vector<RunStep>& steps = list.runSteps();
     if (record.direct == RunRecord::kDirectInline)
-        return runStepsLean(steps.data(), error);
+        return runStepsLean(record, steps.data(), error);
     if (!record.uncheckedAllowed)
         return runStepsChecked(record, steps.data(), error);
     if (!record.clean)
@@ -1382,7 +1424,7 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
     // A prepared list that never runs unchecked goes straight to its steps (a tail call).
     switch (list.runRecord().direct) {
     case RunRecord::kDirectInline:
-        return runStepsLean(list.runSteps().data(), error);
+        return runStepsLean(list.runRecord(), list.runSteps().data(), error);
     case RunRecord::kDirectChecked:
         return runStepsChecked(list.runSteps().data(), error);
     default:

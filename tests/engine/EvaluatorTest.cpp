@@ -180,8 +180,12 @@ template <std::size_t N> int Disagreements(const std::string& text, const Settin
                           (!want.fault.empty() || SameBits(got.value, want.value));
         const auto& a = evaluated.operations();
         const auto& b = reference.operations();
+        // A list that keeps the inputs of its latest completed run in place of
+        // the last result gives that result back when a run fails: the values
+        // such runs return are compared, not the cell.
+        const std::size_t cells = evaluated.runRecord().lastFromInputs ? a.size() - 1 : a.size();
         std::size_t firstCell = a.size();
-        for (std::size_t i = 0; i < a.size() && firstCell == a.size(); ++i)
+        for (std::size_t i = 0; i < cells && firstCell == a.size(); ++i)
             if (Observable(b, i) && !SameBits(*a[i].ResultCell, *b[i].ResultCell))
                 firstCell = i;
         std::size_t firstFlag = a.size();
@@ -311,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "HALF(A)*X+HALF(Y)", "MAX(X,1)/Y+ABS(A)*2", "XMODY+1", "XDIVY*2+3",
                       "SQRT(A)+X*Y*A*X*Y*A*X*Y", "1/X-X*Y*A*X*Y*A*X*Y+1/Y", "(-1)^(A/2)*X+Y",
                       "X*Y*A*X*Y*A*X*Y/X", "SIN(X)*COS(X)/Y+1", "(X+1)/(X*Y)+2/Y",
-                      "(X+1)*(Y+1)/(A+1)/X", "MIN(X,Y)/SQRT(A)+ABS(Y)/X"),
+                      "(X+1)*(Y+1)/(A+1)/X", "MIN(X,Y)/SQRT(A)+ABS(Y)/X", "(X+1)/Y", "Y*SQRT(A)",
+                      "(X+Y)/(X*Y)", "SQRT(X*A)"),
     ExpressionName());
 
 } // namespace
