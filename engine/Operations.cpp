@@ -986,10 +986,11 @@ enum class RunMode { kChecked, kSummed, kLean };
 
 ValueCell runStepsInline(const RunStep* s, bool& error);
 
-// Keeps the values of the list's inputs (copied as bytes: no 80-bit load and store).
+// Keeps the values of the list's inputs, copied as bytes (no 80-bit load and
+// store) in two moves each (a saved value never shares a cell's bytes).
 void saveInputs(RunRecord& record) {
     for (auto& [cell, saved] : record.inputs)
-        CopyValue(saved, *cell);
+        std::memcpy(&saved, cell, kValueBytes);
 }
 
 ValueCell runLeanAgain(const RunStep* steps, bool& error, RunRecord& record);

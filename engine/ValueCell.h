@@ -16,13 +16,7 @@ inline constexpr std::size_t kValueBytes = 10;
 
 // Copies a value that is already in memory as bytes: two integer moves, where
 // an assignment loads and stores the 80-bit value, which the processor runs as
-// slow microcoded sequences. Every bit is kept (also when `to` is `from`).
+// slow microcoded sequences. Every bit is kept.
 inline void CopyValue(ValueCell& to, const ValueCell& from) {
-    static_assert(kValueBytes == 8 + 2);
-    unsigned long long significand;
-    unsigned short signAndExponent;
-    std::memcpy(&significand, &from, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&from) + 8, 2);
-    std::memcpy(&to, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&to) + 8, &signAndExponent, 2);
+    std::memmove(&to, &from, kValueBytes);
 }
