@@ -60,6 +60,9 @@ struct RunRecord {
     static constexpr std::uint8_t kNotDirect = 0;
     static constexpr std::uint8_t kDirectChecked = 1;
     static constexpr std::uint8_t kDirectInline = 2; // runs lean
+    // A list that runs lean, after a run that failed: it runs checked (which
+    // clears the error flag of each operation it reaches) until a run completes.
+    static constexpr std::uint8_t kDirectInlineAfterFailure = 3;
     // The last run completed without error or fault, on these values of the
     // cells it reads that the list does not own (the variables). For a list
     // with lastFromInputs: the latest run that completed did, on these values.

@@ -994,6 +994,7 @@ void saveInputs(RunRecord& record) {
 }
 
 ValueCell runLeanAgain(const RunStep* steps, bool& error, RunRecord& record);
+ValueCell runInlineChecked(RunRecord& record, const RunStep* steps, bool& error);
 
 // The processor's square root, as sqrtl computes it for a radicand in its
 // domain, without the library's call for one outside it (which sets errno).
@@ -1107,10 +1108,11 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
 #define QH_AFTER_STEP()                                                                            \
     if (s->after) {                                                                                \
         if constexpr (Lean) {                                                                      \
-            const ValueCell zeroIfFinite = r - r;                                                  \
-            if ((s->after & RunStep::kVerify) &&                                                   \
-                __builtin_expect(!(zeroIfFinite == zeroIfFinite), 0))                              \
-                goto again;                                                                        \
+            if (s->after & RunStep::kVerify) {                                                     \
+                const ValueCell zeroIfFinite = r - r;                                              \
+                if (__builtin_expect(!(zeroIfFinite == zeroIfFinite), 0))                          \
+                    goto again;                                                                    \
+            }                                                                                      \
         }                                                                                          \
         if (s->after &                                                                             \
             (Lean ? RunStep::kStoreResult : RunStep::kStoreResult | RunStep::kStoreWhenChecked))   \
@@ -1233,9 +1235,9 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             goto failed;
         goto inlineKept;
     inlineChecked:
-        // Within its domain: the flag cleared after a failed run (a summed run
-        // follows a clean one, which left it clear).
-        if constexpr (!Summed)
+        // Within its domain: the flag cleared after a failed run (a summed or a
+        // lean run follows one that completed, which left every flag clear).
+        if constexpr (Checked)
             s->op->ErrorFlag = false;
     inlineKept:
         // A function defined everywhere never sets its flag.
@@ -1246,9 +1248,9 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         QH_AFTER_STEP();
         continue;
     quotient:
-        // A division's flag, cleared after a failed run; a summed run follows
-        // a clean one, which left it clear.
-        if constexpr (!Summed)
+        // A division's flag, cleared after a failed run; a summed or a lean run
+        // follows one that completed, which left it clear.
+        if constexpr (Checked)
             s->op->ErrorFlag = false;
         goto store;
     divided:
@@ -1333,11 +1335,23 @@ ValueCell runStepsLean(RunRecord& record, const RunStep* s, bool& error) {
         for (auto& [cell, saved] : record.inputs)
             std::swap(*cell, saved);
     }
+    return runInlineChecked(record, steps, error);
+}
+
+// A checked run of a list that runs lean. One that fails leaves an error flag
+// set, which a lean run would not clear: the list then runs checked until a
+// run completes.
+ValueCell runInlineChecked(RunRecord& record, const RunStep* steps, bool& error) {
     error = false;
     const ValueCell value = runStepsInline(steps, error);
-    if (record.lastFromInputs && !error) {
-        saveInputs(record);
-        record.clean = true;
+    if (error) {
+        record.direct = RunRecord::kDirectInlineAfterFailure;
+    } else {
+        record.direct = RunRecord::kDirectInline;
+        if (record.lastFromInputs) {
+            saveInputs(record);
+            record.clean = true;
+        }
     }
     return value;
 }
@@ -1426,6 +1440,8 @@ ValueCell RunOperationList(OperationList& list, bool& error) {
     switch (list.runRecord().direct) {
     case RunRecord::kDirectInline:
         return runStepsLean(list.runRecord(), list.runSteps().data(), error);
+    case RunRecord::kDirectInlineAfterFailure:
+        return runInlineChecked(list.runRecord(), list.runSteps().data(), error);
     case RunRecord::kDirectChecked:
         return runStepsChecked(list.runSteps().data(), error);
     default:
