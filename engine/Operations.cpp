@@ -894,9 +894,10 @@ void PrepareToRun(OperationList& list) {
         if ((reads & 2) && b != kNotOwned)
             readFromMemory[b] = true;
     }
-    record.direct = record.uncheckedAllowed ? RunRecord::kNotDirect
-                    : record.inlineOnly     ? RunRecord::kDirectInline
-                                            : RunRecord::kDirectChecked;
+    // (An empty list runs through RunOperationList's general path, which gives 0.)
+    record.direct = record.uncheckedAllowed || count == 0 ? RunRecord::kNotDirect
+                    : record.inlineOnly                   ? RunRecord::kDirectInline
+                                                          : RunRecord::kDirectChecked;
     // And the variables the list reads.
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t result = numbers[3 * i + 2];

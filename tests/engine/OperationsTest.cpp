@@ -142,6 +142,14 @@ TEST(RunOperationList, AFailedOperationLeavesTheLaterResultCell) {
     EXPECT_EQ(parser.Value(), 0.25L); // the last operation failed: its own cell
 }
 
+TEST(RunOperationList, AnEmptyListRunsToZero) {
+    qhengine::OperationList list;
+    qhengine::operations::PrepareToRun(list);
+    bool error = true;
+    EXPECT_EQ(qhengine::operations::RunOperationList(list, error), 0);
+    EXPECT_FALSE(error);
+}
+
 TEST(RunOperationList, AFaultStopsTheRunBeforeLaterOperations) {
     qhengine::operations::SetRandomSeed(0);
     TMDParser parser;
