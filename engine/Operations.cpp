@@ -769,8 +769,8 @@ bool canFail(const RunStep& step) {
 //   and the built-in functions, which may drop an infinity or a NaN, or raise
 //   a fault of their own first.
 // A division tests its divisor and quotient itself, a square root its root;
-// a step that fails makes the run again checked. `numbers` holds each step's operand and result
-// cells by number (PrepareToRun).
+// a step that fails makes the run again checked. `numbers` holds each step's
+// operand and result cells by number (PrepareToRun).
 void markVerifications(std::vector<RunStep>& steps, const std::uint32_t* numbers,
                        std::size_t cells) {
     constexpr std::uint32_t kNone = UINT32_MAX;
@@ -1323,22 +1323,6 @@ ValueCell runStepsLean(RunRecord& record, const RunStep* s, bool& error) {
     return runSteps<RunMode::kLean, false>(s, error, unused, &record);
 }
 
-// A lean run found a fault or a failure: the run is made again checked, which
-// raises the fault where it arises or fails where the list fails. A list whose
-// lean runs leave the last step's cell out first gets it back as the latest run
-// that completed left it, from that run's inputs.
-[[gnu::noinline]] ValueCell runLeanAgain(const RunStep* steps, bool& error, RunRecord& record) {
-    if (record.lastFromInputs && record.clean) {
-        for (auto& [cell, saved] : record.inputs)
-            std::swap(*cell, saved);
-        bool completed = false; // it did before, on these values
-        runStepsInline(steps, completed);
-        for (auto& [cell, saved] : record.inputs)
-            std::swap(*cell, saved);
-    }
-    return runInlineChecked(record, steps, error);
-}
-
 // A checked run of a list that runs lean. One that fails leaves an error flag
 // set, which a lean run would not clear: the list then runs checked until a
 // run completes.
@@ -1361,6 +1345,27 @@ ValueCell runStepsChecked(const RunRecord& record, const RunStep* s, bool& error
     return record.inlineOnly ? runStepsInline(s, error) : runStepsChecked(s, error);
 }
 
+// Makes the latest clean run again on the inputs the record kept, so that the
+// cells it writes hold what that run left in them; then gives the inputs back.
+void runAgainOnKeptInputs(RunRecord& record, const RunStep* steps) {
+    for (auto& [cell, saved] : record.inputs)
+        std::swap(*cell, saved);
+    bool completed = false; // it did before, on these values
+    runStepsChecked(record, steps, completed);
+    for (auto& [cell, saved] : record.inputs)
+        std::swap(*cell, saved);
+}
+
+// A lean run found a fault or a failure: the run is made again checked, which
+// raises the fault where it arises or fails where the list fails. A list whose
+// lean runs leave the last step's cell out first gets it back as the latest run
+// that completed left it, from that run's inputs.
+[[gnu::noinline]] ValueCell runLeanAgain(const RunStep* steps, bool& error, RunRecord& record) {
+    if (record.lastFromInputs && record.clean)
+        runAgainOnKeptInputs(record, steps);
+    return runInlineChecked(record, steps, error);
+}
+
 // A run that checks every result, raising a fault where it arises.
 ValueCell runChecked(OperationList& list, bool& error) {
     RunRecord& record = list.runRecord();
@@ -1379,14 +1384,7 @@ ValueCell runChecked(OperationList& list, bool& error) {
 // as the last run left them: that run, which was clean, is made again on its
 // inputs, and then this one checked.
 ValueCell runAgainChecked(OperationList& list, bool& error) {
-    RunRecord& record = list.runRecord();
-    for (auto& [cell, saved] : record.inputs)
-        std::swap(*cell, saved);
-    const std::vector<RunStep>& steps = list.runSteps();
-    bool lastError = false;
-    runStepsChecked(record, steps.data(), lastError);
-    for (auto& [cell, saved] : record.inputs)
-        std::swap(*cell, saved);
+    runAgainOnKeptInputs(list.runRecord(), list.runSteps().data());
     error = false;
     return runChecked(list, error);
 }
@@ -1398,13 +1396,12 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
         if (list.empty())
             return 0;
         PrepareToRun(list);
+        // A list that never runs unchecked goes to its runner as RunOperationList sends it.
+        if (list.runRecord().direct != RunRecord::kNotDirect)
+            return RunOperationList(list, error);
     }
     RunRecord& record = list.runRecord();
     const std::vector<RunStep>& steps = list.runSteps();
-    if (record.direct == RunRecord::kDirectInline)
-        return runStepsLean(record, steps.data(), error);
-    if (!record.uncheckedAllowed)
-        return runStepsChecked(record, steps.data(), error);
     if (!record.clean)
         return runChecked(list, error);
     ValueCell value;
