@@ -22,7 +22,9 @@ struct RunStep {
     // What follows the computation: kStoreResult, the result goes to its cell
     // (only when something can read it there: a later step that takes it from
     // memory, or the run's value: the last step's cell, or the cell after a step
-    // that can fail); kLastStep, the run ends.
+    // that can fail); kLastStep, the run ends. The evaluator runs it as a step of
+    // its own after this one (PrepareToRun), so that a step with nothing to
+    // follow it tests nothing.
     std::uint8_t after = 0;
     static constexpr std::uint8_t kStoreResult = 1;
     static constexpr std::uint8_t kLastStep = 2;

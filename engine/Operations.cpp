@@ -554,11 +554,15 @@ enum Handler : std::uint8_t {
     kOtherKind,  // the remaining kinds, on values
     kSinCosPair, // SIN or COS computing both
     kRoutine,    // any other routine, on its cells; hands nothing on
-    kBuiltIns0,  // then one handler for each built-in function, on values
+    // What follows the step before (RunStep::after): one for each value of it.
+    kFollow0,
+    kBuiltIns0 = kFollow0 + 16, // then one handler for each built-in function, on values
 };
 // clang-format on
 #undef QH_ONE_NAME
 #undef QH_PAIR_NAME
+static_assert((RunStep::kStoreResult | RunStep::kLastStep | RunStep::kVerify |
+               RunStep::kStoreWhenChecked) < kBuiltIns0 - kFollow0);
 // The evaluator's switch has a case for each of up to this many built-ins.
 constexpr std::size_t kBuiltInCases = 40;
 static_assert(kBuiltIns.size() <= kBuiltInCases && kBuiltIns0 + kBuiltInCases <= 256);
@@ -818,6 +822,34 @@ void markVerifications(std::vector<RunStep>& steps, const std::uint32_t* numbers
     }
 }
 
+// What follows a step (RunStep::after) becomes a step of its own after it, so
+// that the steps with nothing to follow them go straight on to the next one. A
+// call of a routine and a sine and cosine pair write their cells themselves and
+// end the run at the last step.
+void addFollowingSteps(std::vector<RunStep>& steps) {
+    const auto follows = [](const RunStep& step) {
+        return step.after != 0 && step.handler != kRoutine && step.handler != kSinCosPair;
+    };
+    const std::size_t count = steps.size();
+    std::size_t added = std::size_t(std::count_if(steps.begin(), steps.end(), follows));
+    if (added == 0)
+        return;
+    steps.resize(count + added);
+    // From the back, each step to its place and what follows it after it.
+    for (std::size_t i = count; i-- > 0;) {
+        const RunStep step = steps[i];
+        if (follows(step)) {
+            RunStep& follow = steps[i + added];
+            follow = RunStep();
+            follow.handler = std::uint8_t(kFollow0 + step.after);
+            follow.after = step.after;
+            follow.result = step.result;
+            --added;
+        }
+        steps[i + added] = step;
+    }
+}
+
 } // namespace
 
 void PrepareToRun(OperationList& list) {
@@ -926,6 +958,7 @@ void PrepareToRun(OperationList& list) {
             steps.back().after = std::uint8_t((steps.back().after & ~RunStep::kStoreResult) |
                                               RunStep::kStoreWhenChecked);
     }
+    addFollowingSteps(steps);
 }
 
 namespace {
@@ -1024,10 +1057,17 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
     ValueCell p = 0;
     ValueCell next; // the step's result, before it becomes r
     bool outside = false;
-// A step whose result goes on to the store (and, unchecked, into the sum).
+// A step whose result is handed on (and, unchecked, added to the sum).
 #define QH_STORED(value)                                                                           \
     next = value;                                                                                  \
-    goto store
+    if constexpr (KeepsThird)                                                                      \
+        p = q;                                                                                     \
+    q = r;                                                                                         \
+    r = next;                                                                                      \
+    if constexpr (Summed)                                                                          \
+        total += r;                                                                                \
+    ++s;                                                                                           \
+    continue
 #define QH_COMPUTE_kAdd(x, y) QH_STORED(added<Checked>(x, y))
 #define QH_COMPUTE_kSub(x, y) QH_STORED(subtracted<Checked>(x, y))
 #define QH_COMPUTE_kMul(x, y) QH_STORED(multiplied<Checked>(x, y))
@@ -1104,33 +1144,10 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         } else {                                                                                   \
             __builtin_unreachable();                                                               \
         }
-// What follows every step that made r: in a lean run its test where marked,
-// then its store, where the result can be read, and the run's end at the last step.
-#define QH_AFTER_STEP()                                                                            \
-    if (s->after) {                                                                                \
-        if constexpr (Lean) {                                                                      \
-            if (s->after & RunStep::kVerify) {                                                     \
-                const ValueCell zeroIfFinite = r - r;                                              \
-                if (__builtin_expect(!(zeroIfFinite == zeroIfFinite), 0))                          \
-                    goto again;                                                                    \
-            }                                                                                      \
-        }                                                                                          \
-        if (s->after &                                                                             \
-            (Lean ? RunStep::kStoreResult : RunStep::kStoreResult | RunStep::kStoreWhenChecked))   \
-            *s->result = r;                                                                        \
-        if (s->after & RunStep::kLastStep) {                                                       \
-            if constexpr (Summed)                                                                  \
-                sum = total;                                                                       \
-            if constexpr (Lean) {                                                                  \
-                if (s->after & RunStep::kStoreWhenChecked) {                                       \
-                    saveInputs(*record);                                                           \
-                    record->clean = true;                                                          \
-                }                                                                                  \
-            }                                                                                      \
-            return r;                                                                              \
-        }                                                                                          \
-    }
-    for (;; ++s) {
+    // Each handler moves on to the next step itself, so that each ends in a jump
+    // of its own back to the switch (GCC merges them without -fno-crossjumping).
+    // What follows a step (RunStep::after) is a step of its own.
+    for (;;) {
         switch (s->handler) {
             QH_PAIRS(QH_PAIR_CASE, kAdd)
             QH_PAIRS(QH_PAIR_CASE, kSub)
@@ -1158,6 +1175,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
                     sum = total;
                 return r;
             }
+            ++s;
             continue;
         case kKept:
             if constexpr (!Calls)
@@ -1214,8 +1232,51 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             }
             // Nothing handed on: no value of the loop's lives across the call.
             r = q = p = 0;
+            ++s;
             continue;
         }
+        // What follows a step, one case for each value of RunStep::after: in a
+        // lean run the result's test where marked; then its store, where the
+        // result can be read, and the run's end after the last step.
+#define QH_FOLLOW_CASE(after)                                                                      \
+    case kFollow0 + (after):                                                                       \
+        if constexpr (Lean && ((after)&RunStep::kVerify)) {                                        \
+            const ValueCell zeroIfFinite = r - r;                                                  \
+            if (__builtin_expect(!(zeroIfFinite == zeroIfFinite), 0))                              \
+                goto again;                                                                        \
+        }                                                                                          \
+        if constexpr ((after) & (Lean ? RunStep::kStoreResult                                      \
+                                      : RunStep::kStoreResult | RunStep::kStoreWhenChecked))       \
+            *s->result = r;                                                                        \
+        if constexpr ((after)&RunStep::kLastStep) {                                                \
+            if constexpr (Summed)                                                                  \
+                sum = total;                                                                       \
+            if constexpr (Lean && ((after)&RunStep::kStoreWhenChecked)) {                          \
+                saveInputs(*record);                                                               \
+                record->clean = true;                                                              \
+            }                                                                                      \
+            return r;                                                                              \
+        } else {                                                                                   \
+            ++s;                                                                                   \
+            continue;                                                                              \
+        }
+            QH_FOLLOW_CASE(0)
+            QH_FOLLOW_CASE(1)
+            QH_FOLLOW_CASE(2)
+            QH_FOLLOW_CASE(3)
+            QH_FOLLOW_CASE(4)
+            QH_FOLLOW_CASE(5)
+            QH_FOLLOW_CASE(6)
+            QH_FOLLOW_CASE(7)
+            QH_FOLLOW_CASE(8)
+            QH_FOLLOW_CASE(9)
+            QH_FOLLOW_CASE(10)
+            QH_FOLLOW_CASE(11)
+            QH_FOLLOW_CASE(12)
+            QH_FOLLOW_CASE(13)
+            QH_FOLLOW_CASE(14)
+            QH_FOLLOW_CASE(15)
+#undef QH_FOLLOW_CASE
         default:
             __builtin_unreachable();
         }
@@ -1226,7 +1287,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         if (outside)
             goto failed;
         r = q = p = next;
-        QH_AFTER_STEP();
+        ++s;
         continue;
     inlineBuiltIn:
         // A function computed inline: checked by its own computation, and the
@@ -1246,7 +1307,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             p = q;
         q = r;
         r = next;
-        QH_AFTER_STEP();
+        ++s;
         continue;
     quotient:
         // A division's flag, cleared after a failed run; a summed or a lean run
@@ -1268,7 +1329,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         r = next;
         if constexpr (Summed)
             total += r;
-        QH_AFTER_STEP();
+        ++s;
     }
 failed:
     if constexpr (Lean)
@@ -1276,7 +1337,13 @@ failed:
     error = true;
     if constexpr (Summed)
         sum = total;
-    return *(s->after & RunStep::kLastStep ? s : s + 1)->result;
+    if (s->after & RunStep::kLastStep)
+        return *s->result;
+    // The next step's cell (past what follows this one).
+    ++s;
+    if (s->handler >= kFollow0 && s->handler < kBuiltIns0)
+        ++s;
+    return *s->result;
 again:
     __attribute__((unused)); // reached only in a lean run
     if constexpr (Lean) {
@@ -1284,7 +1351,6 @@ again:
     } else {
         __builtin_unreachable();
     }
-#undef QH_AFTER_STEP
 #undef QH_ONE_CASE
 #undef QH_ONE_COMPUTE_kSqrt
 #undef QH_ONE_COMPUTE_kAbs
