@@ -1057,17 +1057,21 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
     ValueCell p = 0;
     ValueCell next; // the step's result, before it becomes r
     bool outside = false;
-// A step whose result is handed on (and, unchecked, added to the sum).
-#define QH_STORED(value)                                                                           \
-    next = value;                                                                                  \
+// The step's result handed on as r (with AddToSum, also added to the sum), and
+// on to the next step.
+#define QH_HAND_ON(AddToSum)                                                                       \
     if constexpr (KeepsThird)                                                                      \
         p = q;                                                                                     \
     q = r;                                                                                         \
     r = next;                                                                                      \
-    if constexpr (Summed)                                                                          \
+    if constexpr (AddToSum)                                                                        \
         total += r;                                                                                \
     ++s;                                                                                           \
     continue
+// A step whose result is handed on (and, unchecked, added to the sum).
+#define QH_STORED(value)                                                                           \
+    next = value;                                                                                  \
+    QH_HAND_ON(Summed)
 #define QH_COMPUTE_kAdd(x, y) QH_STORED(added<Checked>(x, y))
 #define QH_COMPUTE_kSub(x, y) QH_STORED(subtracted<Checked>(x, y))
 #define QH_COMPUTE_kMul(x, y) QH_STORED(multiplied<Checked>(x, y))
@@ -1080,8 +1084,9 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         const ValueCell dividend = x, divisor = y;                                                 \
         next = dividend / divisor;                                                                 \
         if constexpr (Lean) {                                                                      \
-            if (__builtin_expect(next - next == divisor - divisor, 1))                             \
-                goto quotient;                                                                     \
+            if (__builtin_expect(next - next == divisor - divisor, 1)) {                           \
+                QH_HAND_ON(false);                                                                 \
+            }                                                                                      \
             goto again;                                                                            \
         } else {                                                                                   \
             const ValueCell zeroIfFinite = next - next;                                            \
@@ -1108,17 +1113,17 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
     {                                                                                              \
         const ValueCell first = x, second = y;                                                     \
         next = second <= first ? second : first;                                                   \
-        goto inlineKept;                                                                           \
+        QH_HAND_ON(false);                                                                         \
     }
 #define QH_COMPUTE_kMax(x, y)                                                                      \
     {                                                                                              \
         const ValueCell first = x, second = y;                                                     \
         next = second <= first ? first : second;                                                   \
-        goto inlineKept;                                                                           \
+        QH_HAND_ON(false);                                                                         \
     }
 #define QH_ONE_COMPUTE_kAbs(x)                                                                     \
     next = std::fabs(x);                                                                           \
-    goto inlineKept
+    QH_HAND_ON(false)
 // A lean run tests the root alone: a negative radicand gives a NaN, and an
 // infinite or NaN radicand its own kind; the checked run then decides.
 #define QH_ONE_COMPUTE_kSqrt(x)                                                                    \
@@ -1126,8 +1131,9 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         const ValueCell radicand = x;                                                              \
         if constexpr (Lean) {                                                                      \
             next = processorSqrt(radicand);                                                        \
-            if (__builtin_expect(next - next == next - next, 1))                                   \
-                goto inlineChecked;                                                                \
+            if (__builtin_expect(next - next == next - next, 1)) {                                 \
+                QH_HAND_ON(false);                                                                 \
+            }                                                                                      \
             goto again;                                                                            \
         }                                                                                          \
         if (radicand < 0) {                                                                        \
@@ -1297,8 +1303,8 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             goto failed;
         goto inlineKept;
     inlineChecked:
-        // Within its domain: the flag cleared after a failed run (a summed or a
-        // lean run follows one that completed, which left every flag clear).
+        // Within its domain: the flag cleared after a failed run (a summed run
+        // follows one that completed, which left every flag clear).
         if constexpr (Checked)
             s->op->ErrorFlag = false;
     inlineKept:
@@ -1310,8 +1316,9 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         ++s;
         continue;
     quotient:
-        // A division's flag, cleared after a failed run; a summed or a lean run
-        // follows one that completed, which left it clear.
+        __attribute__((unused)); // not in a lean run
+        // A division's flag, cleared after a failed run; a summed run follows
+        // one that completed, which left it clear.
         if constexpr (Checked)
             s->op->ErrorFlag = false;
         goto store;
@@ -1366,6 +1373,7 @@ again:
 #undef QH_COMPUTE_kSub
 #undef QH_COMPUTE_kAdd
 #undef QH_STORED
+#undef QH_HAND_ON
 }
 
 // The unchecked run out of line, so that the exception handling around it keeps
