@@ -72,6 +72,9 @@ struct RunRecord {
     // A lean list that stores no result but the last, and that one only in a
     // checked run: a run that fails makes it again from the inputs kept.
     bool lastFromInputs = false;
+    // No step can fail: no run returns a cell, and the last step's result is
+    // not stored.
+    bool lastUnread = false;
     std::vector<std::pair<ValueCell*, ValueCell>> inputs;
 };
 

@@ -759,6 +759,41 @@ bool canFail(const RunStep& step) {
     }
 }
 
+// Whether no step of a list can fail (canFail), a square root of a value that
+// is never below zero being one that cannot: a square, a fourth power, an
+// absolute value, a root, a product of a value with itself, a literal not
+// below zero, or a sum or a product of two such. (A NaN is not below zero, and
+// a sum or a product that overflows is a fault, which a checked run raises
+// before the root is taken.) `numbers` holds each step's operand and result
+// cells by number (PrepareToRun); `literal` tells the literals among them.
+template <class IsLiteral>
+bool noStepCanFail(const std::vector<RunStep>& steps, const std::uint32_t* numbers,
+                   std::size_t cells, const IsLiteral& literal) {
+    std::vector<std::uint8_t> neverNegative(cells); // by cell
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const RunStep& step = steps[i];
+        const auto operandNeverNegative = [&](int side) {
+            const std::uint32_t cell = numbers[3 * i + side];
+            if (cell >= cells)
+                return false; // a variable
+            if (literal(cell))
+                return *(side == 0 ? step.op->Operand1 : step.op->Operand2) >= 0;
+            return bool(neverNegative[cell]);
+        };
+        const bool root = step.code == kSqrtCode;
+        if (canFail(step) && !(root && operandNeverNegative(0)))
+            return false;
+        const bool sumOrProduct = (step.code == kAdd || step.code == kMultiply) &&
+                                  operandNeverNegative(0) && operandNeverNegative(1);
+        const bool selfProduct = step.code == kMultiply && step.op->Operand1 == step.op->Operand2;
+        const std::uint32_t result = numbers[3 * i + 2];
+        if (result < cells)
+            neverNegative[result] = root || sumOrProduct || selfProduct || step.code == kSquare ||
+                                    step.code == kFourthPower || step.code == kAbsCode;
+    }
+    return true;
+}
+
 // Which results a lean run tests for a fault (RunStep::kVerify). A lean run
 // tests no result where it is made: an infinity or a NaN reaches every later
 // result computed from it (sums, differences, products, a dividend, powers,
@@ -930,11 +965,14 @@ void PrepareToRun(OperationList& list) {
     record.direct = record.uncheckedAllowed || count == 0 ? RunRecord::kNotDirect
                     : record.inlineOnly                   ? RunRecord::kDirectInline
                                                           : RunRecord::kDirectChecked;
+    // A failed run returns the cell after the step that fails, or the last
+    // step's: a list none of whose steps can fail never returns the last.
+    record.lastUnread = noStepCanFail(steps, numbers.get(), written.size(), isLiteral);
     // And the variables the list reads.
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t result = numbers[3 * i + 2];
         const bool last = i + 1 == count;
-        const bool store = last || (i > 0 && canFail(steps[i - 1])) ||
+        const bool store = (last && !record.lastUnread) || (i > 0 && canFail(steps[i - 1])) ||
                            (result != kNotOwned && readFromMemory[result]);
         steps[i].after =
             std::uint8_t((store ? RunStep::kStoreResult : 0) | (last ? RunStep::kLastStep : 0));
@@ -952,6 +990,7 @@ void PrepareToRun(OperationList& list) {
         // other result goes to its cell, a lean run keeps its inputs instead (two
         // integer moves each, where an extended store is a slow microcoded one).
         record.lastFromInputs =
+            !record.lastUnread &&
             std::none_of(steps.begin(), steps.end() - 1,
                          [](const RunStep& step) { return step.after & RunStep::kStoreResult; });
         if (record.lastFromInputs)

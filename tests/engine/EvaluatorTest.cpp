@@ -182,8 +182,11 @@ template <std::size_t N> int Disagreements(const std::string& text, const Settin
         const auto& b = reference.operations();
         // A list that keeps the inputs of its latest completed run in place of
         // the last result gives that result back when a run fails: the values
-        // such runs return are compared, not the cell.
-        const std::size_t cells = evaluated.runRecord().lastFromInputs ? a.size() - 1 : a.size();
+        // such runs return are compared, not the cell. A list none of whose
+        // steps can fail never returns its last cell, and does not store it.
+        const RunRecord& record = evaluated.runRecord();
+        const std::size_t cells =
+            record.lastFromInputs || record.lastUnread ? a.size() - 1 : a.size();
         std::size_t firstCell = a.size();
         for (std::size_t i = 0; i < cells && firstCell == a.size(); ++i)
             if (Observable(b, i) && !SameBits(*a[i].ResultCell, *b[i].ResultCell))
@@ -318,5 +321,42 @@ INSTANTIATE_TEST_SUITE_P(
                       "(X+1)*(Y+1)/(A+1)/X", "MIN(X,Y)/SQRT(A)+ABS(Y)/X", "(X+1)/Y", "Y*SQRT(A)",
                       "(X+Y)/(X*Y)", "SQRT(X*A)"),
     ExpressionName());
+
+// A list none of whose steps can fail never returns its last cell and does not
+// store it; a square root fails only on a value that may be below zero. Runs
+// under every setting confirm it: such a list never reports a failure.
+struct LastCellCase {
+    const char* text;
+    bool unread;
+};
+constexpr LastCellCase kLastCellCases[] = {
+    {"X+1", true},
+    {"SQRT(X*X+Y*Y)", true},
+    {"SQRT(ABS(X-Y))*SQRT(2)+SQRT(SQRT(X*X)+ABS(Y))", true},
+    {"SQRT(X*Y)", false},
+    {"SQRT(X*X-Y*Y)", false},
+    {"SQRT(-2)+X", false},
+    {"SQRT(X*X)/2", false},
+    {"1/X", false},
+};
+
+TEST(EvaluatorLastCell, StoredOnlyWhereARunCanReturnIt) {
+    for (const LastCellCase& c : kLastCellCases) {
+        SCOPED_TRACE(c.text);
+        ParserWithCells parser;
+        OperationList list = Compile(parser, c.text);
+        EXPECT_EQ(list.runRecord().lastUnread, c.unread);
+        bool failed = false;
+        for (const Setting& s : kSettings) {
+            parser.SetX(s.x);
+            parser.SetY(s.y);
+            parser.SetA(s.a);
+            failed = failed || Outcome([&](bool& error) {
+                                   return operations::RunOperationList(list, error);
+                               }).error;
+        }
+        EXPECT_FALSE(c.unread && failed);
+    }
+}
 
 } // namespace
