@@ -1059,11 +1059,13 @@ enum class RunMode { kChecked, kSummed, kLean };
 
 ValueCell runStepsInline(const RunStep* s, bool& error);
 
-// Keeps the values of the list's inputs, copied as bytes (no 80-bit load and
-// store) in two moves each (a saved value never shares a cell's bytes).
-void saveInputs(RunRecord& record) {
+// Keeps the values of the list's inputs for a run that completed, copied as
+// bytes (no 80-bit load and store) in two moves each (a saved value never
+// shares a cell's bytes).
+void keepInputs(RunRecord& record) {
     for (auto& [cell, saved] : record.inputs)
         std::memcpy(&saved, cell, kValueBytes);
+    record.clean = true;
 }
 
 ValueCell runLeanAgain(const RunStep* steps, bool& error, RunRecord& record);
@@ -1251,16 +1253,14 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             __builtin_unreachable();                                                               \
         }
 // clang-format off
-#define QH_BUILTIN_CASES_8(i)                                                                      \
-    QH_BUILTIN_CASE(i) QH_BUILTIN_CASE(i + 1) QH_BUILTIN_CASE(i + 2) QH_BUILTIN_CASE(i + 3)        \
-    QH_BUILTIN_CASE(i + 4) QH_BUILTIN_CASE(i + 5) QH_BUILTIN_CASE(i + 6) QH_BUILTIN_CASE(i + 7)
-        QH_BUILTIN_CASES_8(0)
-        QH_BUILTIN_CASES_8(8)
-        QH_BUILTIN_CASES_8(16)
-        QH_BUILTIN_CASES_8(24)
-        QH_BUILTIN_CASES_8(32)
+#define QH_CASES_8(CASE, i)                                                                        \
+    CASE(i) CASE(i + 1) CASE(i + 2) CASE(i + 3) CASE(i + 4) CASE(i + 5) CASE(i + 6) CASE(i + 7)
+        QH_CASES_8(QH_BUILTIN_CASE, 0)
+        QH_CASES_8(QH_BUILTIN_CASE, 8)
+        QH_CASES_8(QH_BUILTIN_CASE, 16)
+        QH_CASES_8(QH_BUILTIN_CASE, 24)
+        QH_CASES_8(QH_BUILTIN_CASE, 32)
 // clang-format on
-#undef QH_BUILTIN_CASES_8
 #undef QH_BUILTIN_CASE
         case kRoutine: {
             if constexpr (!Calls)
@@ -1297,31 +1297,17 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             if constexpr (Summed)                                                                  \
                 sum = total;                                                                       \
             if constexpr (Lean && ((after)&RunStep::kStoreWhenChecked)) {                          \
-                saveInputs(*record);                                                               \
-                record->clean = true;                                                              \
+                keepInputs(*record);                                                               \
             }                                                                                      \
             return r;                                                                              \
         } else {                                                                                   \
             ++s;                                                                                   \
             continue;                                                                              \
         }
-            QH_FOLLOW_CASE(0)
-            QH_FOLLOW_CASE(1)
-            QH_FOLLOW_CASE(2)
-            QH_FOLLOW_CASE(3)
-            QH_FOLLOW_CASE(4)
-            QH_FOLLOW_CASE(5)
-            QH_FOLLOW_CASE(6)
-            QH_FOLLOW_CASE(7)
-            QH_FOLLOW_CASE(8)
-            QH_FOLLOW_CASE(9)
-            QH_FOLLOW_CASE(10)
-            QH_FOLLOW_CASE(11)
-            QH_FOLLOW_CASE(12)
-            QH_FOLLOW_CASE(13)
-            QH_FOLLOW_CASE(14)
-            QH_FOLLOW_CASE(15)
+            QH_CASES_8(QH_FOLLOW_CASE, 0)
+            QH_CASES_8(QH_FOLLOW_CASE, 8)
 #undef QH_FOLLOW_CASE
+#undef QH_CASES_8
         default:
             __builtin_unreachable();
         }
@@ -1348,12 +1334,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             s->op->ErrorFlag = false;
     inlineKept:
         // A function defined everywhere never sets its flag.
-        if constexpr (KeepsThird)
-            p = q;
-        q = r;
-        r = next;
-        ++s;
-        continue;
+        QH_HAND_ON(false);
     quotient:
         __attribute__((unused)); // not in a lean run
         // A division's flag, cleared after a failed run; a summed run follows
@@ -1369,13 +1350,7 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
         if (outside)
             goto failed;
     store:
-        if constexpr (KeepsThird)
-            p = q;
-        q = r;
-        r = next;
-        if constexpr (Summed)
-            total += r;
-        ++s;
+        QH_HAND_ON(Summed);
     }
 failed:
     if constexpr (Lean)
@@ -1447,8 +1422,7 @@ ValueCell runInlineChecked(RunRecord& record, const RunStep* steps, bool& error)
     } else {
         record.direct = RunRecord::kDirectInline;
         if (record.lastFromInputs) {
-            saveInputs(record);
-            record.clean = true;
+            keepInputs(record);
         }
     }
     return value;
@@ -1486,8 +1460,7 @@ ValueCell runChecked(OperationList& list, bool& error) {
     const std::vector<RunStep>& steps = list.runSteps();
     const ValueCell value = runStepsChecked(record, steps.data(), error);
     if (!error && record.uncheckedAllowed) {
-        saveInputs(record);
-        record.clean = true;
+        keepInputs(record);
     }
     return value;
 }
@@ -1527,11 +1500,10 @@ ValueCell runAgainChecked(OperationList& list, bool& error) {
     }
     if (!(sum - sum == 0)) // not finite
         return runAgainChecked(list, error);
-    if (error) {
+    if (error)
         record.clean = false;
-    } else {
-        saveInputs(record);
-    }
+    else
+        keepInputs(record);
     return value;
 }
 
