@@ -869,6 +869,7 @@ void addFollowingSteps(std::vector<RunStep>& steps) {
     std::size_t added = std::size_t(std::count_if(steps.begin(), steps.end(), follows));
     if (added == 0)
         return;
+    steps.reserve(count + added); // no more than that when it grows
     steps.resize(count + added);
     // From the back, each step to its place and what follows it after it.
     for (std::size_t i = count; i-- > 0;) {
@@ -891,6 +892,9 @@ void PrepareToRun(OperationList& list) {
     std::vector<OperationRecord>& ops = list.mutableOperations();
     std::vector<RunStep>& steps = list.runStepsToPrepare();
     const std::size_t count = ops.size();
+    // Room for what follows the last step too (addFollowingSteps), which every
+    // list has: most lists need no more, and grow no further.
+    steps.reserve(count + 1);
     steps.resize(count);
     // Unchecked runs for lists without drawing and routines, and without calls:
     // across a call, the sum of the results would be kept in memory.
