@@ -30,7 +30,10 @@ using LD = long double;
 
 constexpr LD kX0 = 0.5L;
 constexpr LD kY0 = 1.25L;
-constexpr LD kStep = 1e-9L;
+// A power of two, which a double holds: the loops step x and y by a constant
+// loaded as a double (1e-9, which only an extended value holds, cost the rows
+// with extended variables a microcoded 80-bit load every iteration).
+constexpr LD kStep = 0x1p-30L;
 
 // --- the expressions --------------------------------------------------------
 // Our engine upper-cases the text and knows SIN COS SQRT MAX MIN ABS EXP LN, so

@@ -136,9 +136,15 @@ def evaluation(report, build, runs, times):
     tool = os.path.join(build, "bench", "bench_engine")
     ratios = {name: [] for name in ARITHMETIC_ROWS + FUNCTION_ROWS}
     for i in range(runs):
+        # Nine short repetitions of each row, randomly interleaved, as Google
+        # Benchmark's guide to interleaving advises: this host's two virtual
+        # processors differ by up to half in speed, changing within seconds, and
+        # five half-second repetitions could put ours and muParser's under
+        # different phases of it.
         m = medians(run(report, "evaluation run %d" % (i + 1), [
             tool, "--benchmark_filter=eval/(ours|muparser_noopt|native)/",
-            "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+            "--benchmark_repetitions=9", "--benchmark_min_time=0.1",
+            "--benchmark_enable_random_interleaving=true",
             "--benchmark_report_aggregates_only=true", "--benchmark_format=json"]))
         for name in ARITHMETIC_ROWS:
             ratios[name].append(m["eval/ours/" + name] / m["eval/muparser_noopt/" + name])
