@@ -24,7 +24,8 @@ struct RunStep {
     // memory, or the run's value: the last step's cell, or the cell after a step
     // that can fail); kLastStep, the run ends. The evaluator runs it as a step of
     // its own after this one (PrepareToRun), so that a step with nothing to
-    // follow it tests nothing.
+    // follow it tests nothing; the commonest sums, differences and products
+    // that only store their result store it themselves.
     std::uint8_t after = 0;
     static constexpr std::uint8_t kStoreResult = 1;
     static constexpr std::uint8_t kLastStep = 2;

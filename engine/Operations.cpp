@@ -534,8 +534,20 @@ inline void sineAndCosine(ValueCell x, bool sineWanted, ValueCell* wanted, Value
     X(op, PC, p, ValueCell(s->constantB))                                                          \
     X(op, PQ, p, q)
 #define QH_ONE(X, op) X(op, M, *s->a) X(op, R, r) X(op, Q, q) X(op, P, p)
+// Addition, subtraction and multiplication also have a handler that stores the
+// result in its cell, for the commonest pairs of sources of a step that has
+// nothing else to follow it (a long list whose results are read later from
+// their cells: a sheet that sums its lines in groups).
+#define QH_STORING_PAIRS(X, op)                                                                    \
+    X(op, MMStored, *s->a, *s->b)                                                                  \
+    X(op, MCStored, *s->a, ValueCell(s->constantB))                                                \
+    X(op, CMStored, ValueCell(s->constantA), *s->b)                                                \
+    X(op, MRStored, *s->a, r)                                                                      \
+    X(op, RMStored, r, *s->b)
 #define QH_PAIR_NAME(op, pair, x, y) op##pair,
 #define QH_ONE_NAME(op, source, x) op##source,
+// The evaluator's switch has a case for each of up to this many built-ins.
+constexpr std::size_t kBuiltInCases = 40;
 // clang-format off
 enum Handler : std::uint8_t {
     QH_PAIRS(QH_PAIR_NAME, kAdd)
@@ -557,15 +569,18 @@ enum Handler : std::uint8_t {
     // What follows the step before (RunStep::after): one for each value of it.
     kFollow0,
     kBuiltIns0 = kFollow0 + 16, // then one handler for each built-in function, on values
+    kBeforeStoring = kBuiltIns0 + kBuiltInCases - 1,
+    QH_STORING_PAIRS(QH_PAIR_NAME, kAdd)
+    QH_STORING_PAIRS(QH_PAIR_NAME, kSub)
+    QH_STORING_PAIRS(QH_PAIR_NAME, kMul)
+    kHandlers
 };
 // clang-format on
 #undef QH_ONE_NAME
 #undef QH_PAIR_NAME
 static_assert((RunStep::kStoreResult | RunStep::kLastStep | RunStep::kVerify |
                RunStep::kStoreWhenChecked) < kBuiltIns0 - kFollow0);
-// The evaluator's switch has a case for each of up to this many built-ins.
-constexpr std::size_t kBuiltInCases = 40;
-static_assert(kBuiltIns.size() <= kBuiltInCases && kBuiltIns0 + kBuiltInCases <= 256);
+static_assert(kBuiltIns.size() <= kBuiltInCases && kHandlers <= 256);
 
 // The variant of an arithmetic handler for its operands' sources, in the order
 // of QH_PAIRS: row by row over the sources, without a register paired with itself.
@@ -602,6 +617,15 @@ constexpr std::uint8_t oneVariant(unsigned source) {
                                             : 3;
 }
 static_assert(oneVariant(kFromThirdRegister) == kNegP - kNegM && kSqrM - kNegM == 4);
+
+// The variants with a storing handler, in the order of QH_STORING_PAIRS.
+constexpr std::array<std::uint8_t, 5> kStoredVariants = {
+    pairVariant(kFromCell, kFromCell), pairVariant(kFromCell, kFromConstant),
+    pairVariant(kFromConstant, kFromCell), pairVariant(kFromCell, kFromRegister),
+    pairVariant(kFromRegister, kFromCell)};
+constexpr std::uint8_t kStoringPairs = kSubMMStored - kAddMMStored;
+static_assert(kStoringPairs == kStoredVariants.size() &&
+              kMulRMStored + 1 == kAddMMStored + 3 * kStoringPairs);
 
 // pairVariant of every pair of sources, looked up when a list is prepared.
 constexpr auto kPairVariants = [] {
@@ -862,8 +886,20 @@ void markVerifications(std::vector<RunStep>& steps, const std::uint32_t* numbers
 // call of a routine and a sine and cosine pair write their cells themselves and
 // end the run at the last step.
 void addFollowingSteps(std::vector<RunStep>& steps) {
+    // A step that only stores its result does so itself where its handler has
+    // a storing variant.
+    for (RunStep& step : steps)
+        if (step.after == RunStep::kStoreResult && step.handler < kDivMM) {
+            const std::uint8_t variant = (step.handler - kAddMM) % kPairs;
+            const auto stored = std::find(kStoredVariants.begin(), kStoredVariants.end(), variant);
+            if (stored != kStoredVariants.end())
+                step.handler =
+                    std::uint8_t(kAddMMStored + (step.handler - kAddMM) / kPairs * kStoringPairs +
+                                 (stored - kStoredVariants.begin()));
+        }
     const auto follows = [](const RunStep& step) {
-        return step.after != 0 && step.handler != kRoutine && step.handler != kSinCosPair;
+        return step.after != 0 && step.handler != kRoutine && step.handler != kSinCosPair &&
+               step.handler < kAddMMStored;
     };
     const std::size_t count = steps.size();
     std::size_t added = std::size_t(std::count_if(steps.begin(), steps.end(), follows));
@@ -1104,22 +1140,37 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
     bool outside = false;
 // The step's result handed on as r (with AddToSum, also added to the sum), and
 // on to the next step.
-#define QH_HAND_ON(AddToSum)                                                                       \
+#define QH_PASS(AddToSum)                                                                          \
     if constexpr (KeepsThird)                                                                      \
         p = q;                                                                                     \
     q = r;                                                                                         \
     r = next;                                                                                      \
     if constexpr (AddToSum)                                                                        \
-        total += r;                                                                                \
+        total += r;
+#define QH_HAND_ON(AddToSum)                                                                       \
+    QH_PASS(AddToSum)                                                                              \
     ++s;                                                                                           \
     continue
 // A step whose result is handed on (and, unchecked, added to the sum).
 #define QH_STORED(value)                                                                           \
     next = value;                                                                                  \
     QH_HAND_ON(Summed)
-#define QH_COMPUTE_kAdd(x, y) QH_STORED(added<Checked>(x, y))
-#define QH_COMPUTE_kSub(x, y) QH_STORED(subtracted<Checked>(x, y))
-#define QH_COMPUTE_kMul(x, y) QH_STORED(multiplied<Checked>(x, y))
+// The same, and stored in its cell.
+#define QH_STORED_TO_CELL(value)                                                                   \
+    next = value;                                                                                  \
+    QH_PASS(Summed)                                                                                \
+    *s->result = r;                                                                                \
+    ++s;                                                                                           \
+    continue
+#define QH_STORING_CASE(op, pair, x, y)                                                            \
+    case op##pair:                                                                                 \
+        QH_STORED_TO_CELL(QH_ARITHMETIC_##op(x, y));
+#define QH_ARITHMETIC_kAdd(x, y) added<Checked>(x, y)
+#define QH_ARITHMETIC_kSub(x, y) subtracted<Checked>(x, y)
+#define QH_ARITHMETIC_kMul(x, y) multiplied<Checked>(x, y)
+#define QH_COMPUTE_kAdd(x, y) QH_STORED(QH_ARITHMETIC_kAdd(x, y))
+#define QH_COMPUTE_kSub(x, y) QH_STORED(QH_ARITHMETIC_kSub(x, y))
+#define QH_COMPUTE_kMul(x, y) QH_STORED(QH_ARITHMETIC_kMul(x, y))
 // A finite quotient needs neither the divisor's test nor the result's check
 // (a division by zero gives an infinity or a NaN); any other is made again as
 // divided() makes it. A lean run also tests the divisor (a finite quotient of an
@@ -1212,6 +1263,9 @@ inline ValueCell runSteps(const RunStep* s, bool& error, ValueCell& sum,
             QH_PAIRS(QH_PAIR_CASE, kMax)
             QH_ONE(QH_ONE_CASE, kSqrt)
             QH_ONE(QH_ONE_CASE, kAbs)
+            QH_STORING_PAIRS(QH_STORING_CASE, kAdd)
+            QH_STORING_PAIRS(QH_STORING_CASE, kSub)
+            QH_STORING_PAIRS(QH_STORING_CASE, kMul)
         case kSinCosPair:
             if constexpr (!Calls)
                 __builtin_unreachable();
@@ -1390,8 +1444,14 @@ again:
 #undef QH_COMPUTE_kMul
 #undef QH_COMPUTE_kSub
 #undef QH_COMPUTE_kAdd
+#undef QH_STORING_CASE
+#undef QH_STORED_TO_CELL
+#undef QH_ARITHMETIC_kAdd
+#undef QH_ARITHMETIC_kSub
+#undef QH_ARITHMETIC_kMul
 #undef QH_STORED
 #undef QH_HAND_ON
+#undef QH_PASS
 }
 
 // The unchecked run out of line, so that the exception handling around it keeps
