@@ -138,9 +138,9 @@ def evaluation(report, build, runs, times):
     for i in range(runs):
         # Nine short repetitions of each row, randomly interleaved, as Google
         # Benchmark's guide to interleaving advises: this host's two virtual
-        # processors differ by up to half in speed, changing within seconds, and
-        # five half-second repetitions could put ours and muParser's under
-        # different phases of it.
+        # processors differ by up to half in speed, from one minute to the
+        # next, and five half-second repetitions could put ours and muParser's
+        # under different phases of it.
         m = medians(run(report, "evaluation run %d" % (i + 1), [
             tool, "--benchmark_filter=eval/(ours|muparser_noopt|native)/",
             "--benchmark_repetitions=9", "--benchmark_min_time=0.1",
