@@ -881,13 +881,9 @@ void markVerifications(std::vector<RunStep>& steps, const std::uint32_t* numbers
     }
 }
 
-// What follows a step (RunStep::after) becomes a step of its own after it, so
-// that the steps with nothing to follow them go straight on to the next one. A
-// call of a routine and a sine and cosine pair write their cells themselves and
-// end the run at the last step.
-void addFollowingSteps(std::vector<RunStep>& steps) {
-    // A step that only stores its result does so itself where its handler has
-    // a storing variant.
+// A sum, difference or product that only stores its result gets the handler
+// that stores it itself, where its pair of sources has one (QH_STORING_PAIRS).
+void chooseStoringHandlers(std::vector<RunStep>& steps) {
     for (RunStep& step : steps)
         if (step.after == RunStep::kStoreResult && step.handler < kDivMM) {
             const std::uint8_t variant = (step.handler - kAddMM) % kPairs;
@@ -897,6 +893,13 @@ void addFollowingSteps(std::vector<RunStep>& steps) {
                     std::uint8_t(kAddMMStored + (step.handler - kAddMM) / kPairs * kStoringPairs +
                                  (stored - kStoredVariants.begin()));
         }
+}
+
+// What follows a step (RunStep::after) becomes a step of its own after it, so
+// that the steps with nothing to follow them go straight on to the next one. A
+// call of a routine, a sine and cosine pair and a storing handler write their
+// cells themselves, and the first two end the run at the last step.
+void addFollowingSteps(std::vector<RunStep>& steps) {
     const auto follows = [](const RunStep& step) {
         return step.after != 0 && step.handler != kRoutine && step.handler != kSinCosPair &&
                step.handler < kAddMMStored;
@@ -1037,6 +1040,7 @@ void PrepareToRun(OperationList& list) {
             steps.back().after = std::uint8_t((steps.back().after & ~RunStep::kStoreResult) |
                                               RunStep::kStoreWhenChecked);
     }
+    chooseStoringHandlers(steps);
     addFollowingSteps(steps);
 }
 
